@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Element.h"
+#include "Linie.h"
+#include "Polygon.h"
+#include "Polyline.h"
+
+TElementPtr CreateElement(uint8_t code) {
+  switch (code & 0x7F) {
+  case ekLinie:
+    return std::make_unique<TLinie>();
+  case ekPolyline:
+    return std::make_unique<TPolyline>();
+  case ekPolygon:
+    return std::make_unique<TPolygon>();
+  default:
+    return nullptr;
+  }
+}

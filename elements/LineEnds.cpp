@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "LineEnds.h"
+
+#include "ViewState.h"
+
+#include <QPainter>
+#include <cmath>
+
+double LineEndBaseSize(int penWidth, int endSize) {
+  double q = 2.0 * penWidth + 2;
+  if (endSize == 0)
+    q /= 2;
+  else if (endSize == 2)
+    q *= 2;
+  return q;
+}
+
+namespace {
+// Forward and across unit vectors on the page for a direction measured with Y up.
+struct TFrame {
+  TFloatPoint Origin;
+  double Fx, Fy, Ax, Ay;
+  // The point `forward` units ahead and `across` units to the side of the origin.
+  TFloatPoint At(double forward, double across) const {
+    return {static_cast<float>(Origin.X + forward * Fx + across * Ax),
+            static_cast<float>(Origin.Y + forward * Fy + across * Ay)};
+  }
+};
+
+TFrame MakeFrame(TFloatPoint origin, double direction) {
+  return {origin, std::cos(direction), -std::sin(direction), std::sin(direction),
+          std::cos(direction)};
+}
+
+QPolygon ToDevice(std::initializer_list<TFloatPoint> points) {
+  QPolygon polygon;
+  for (TFloatPoint p : points)
+    polygon << View().ToDevice(p);
+  return polygon;
+}
+} // namespace
+
+void DrawLineEnd(QPainter& canvas, int style, TFloatPoint end, double direction, int penWidth,
+                 int endSize, TColor penColor, int deviceWidth) {
+  if (style < 1 || style > LineEndStyleCount) return;
+  const double q = LineEndBaseSize(penWidth, endSize);
+  const TFrame at = MakeFrame(end, direction);
+  const bool whiteFill = style == 1 || style == 4 || style == 6 || style == 8;
+  QPen pen(ToQColor(penColor));
+  pen.setWidth(deviceWidth);
+  canvas.setPen(pen);
+  canvas.setBrush(QBrush(whiteFill ? Qt::white : ToQColor(penColor)));
+
+  const TFloatPoint tip = end;
+  const TFloatPoint baseLeft = at.At(-3.4 * q, -0.9 * q), baseRight = at.At(-3.4 * q, 0.9 * q);
+  switch (style) {
+  case 1:
+  case 2:
+    canvas.drawPolygon(ToDevice({tip, baseLeft, baseRight}));
+    break;
+  case 3: {
+    const QPoint t = View().ToDevice(tip);
+    canvas.drawLine(View().ToDevice(baseLeft), t);
+    canvas.drawLine(View().ToDevice(baseRight), t);
+    break;
+  }
+  case 4:
+  case 5: {
+    const QPoint c = View().ToDevice(at.At(-(q - 1), 0));
+    const int r = View().DeviceLength(q);
+    canvas.drawEllipse(c, r, r);
+    break;
+  }
+  case 6:
+  case 7:
+    // Corners at F, 2q behind F, and q to either side of the point q behind F.
+    canvas.drawPolygon(
+        ToDevice({at.At(1, 0), at.At(1 - q, -q), at.At(1 - 2 * q, 0), at.At(1 - q, q)}));
+    break;
+  case 8:
+  case 9:
+    canvas.drawPolygon(
+        ToDevice({at.At(1, -q), at.At(1, q), at.At(1 - 2 * q, q), at.At(1 - 2 * q, -q)}));
+    break;
+  case 10:
+    canvas.drawLine(View().ToDevice(at.At(1, -q)), View().ToDevice(at.At(1, q)));
+    break;
+  }
+}
+
+std::array<TFloatPoint, 4> LineEndQuad(int style, TFloatPoint end, double direction, int penWidth,
+                                       int endSize) {
+  double e = 2.0 * penWidth + 2;
+  if (endSize == 0) e /= 2;
+  const double u = endSize == 2 ? penWidth / 2.0 + 2 * e : penWidth / 2.0 + e;
+  const double c = (style >= 1 && style <= 3) ? 3.4 : 2;
+  const TFrame at = MakeFrame(end, direction);
+  const double t = penWidth / 2.0 + 1;
+  const double s = t - c * u;
+  return {at.At(s, -u), at.At(s, u), at.At(t, u), at.At(t, -u)};
+}

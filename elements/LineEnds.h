@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Color.h"
+#include "Geometry.h"
+
+#include <QPolygonF>
+#include <array>
+
+class QPainter;
+
+// Line-end styles of open lines: 0 none, 1 to 10 arrows, dots, diamonds, squares and bars.
+constexpr int LineEndStyleCount = 10;
+
+// Base size q of a line end in drawing units: 2 x pen width + 2, halved for small (0) and
+// doubled for large (2).
+double LineEndBaseSize(int penWidth, int endSize);
+
+// Draws line end `style` at `end`, pointing in `direction` (counter-clockwise radians, Y up),
+// in device pixels of the current view.
+void DrawLineEnd(QPainter& canvas, int style, TFloatPoint end, double direction, int penWidth,
+                 int endSize, TColor penColor, int deviceWidth);
+
+// The quadrilateral that a line end covers, in drawing units, for regions and bounds.
+std::array<TFloatPoint, 4> LineEndQuad(int style, TFloatPoint end, double direction, int penWidth,
+                                       int endSize);

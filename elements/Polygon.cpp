@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Polygon.h"
+
+#include "DefaultStyles.h"
+#include "FileVersion.h"
+#include "Stream.h"
+#include "StyledPen.h"
+#include "ViewState.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+TPolygon::TPolygon() : TPointListElement(ekPolygon) {
+  TPolygon::ApplyDefaultStyle();
+}
+
+void TPolygon::ApplyDefaultStyle() {
+  TElement::ApplyDefaultStyle();
+  const TShapeStyleDefaults& s = CurrentShapeStyle();
+  Pattern = s.Pattern;
+  TwoColored = s.TwoColored;
+  SecondColor = s.SecondColor;
+}
+
+TDeviceRegion TPolygon::GetRegion(bool wide) const {
+  TDeviceRegion region = GetAnchorRegion();
+  for (int i = 0; i < static_cast<int>(Points.size()); ++i)
+    region.Unite(GetSegmentRegion(wide, i));
+  if (!NoFill && Points.size() >= 3) region.AddPolygon(DevicePoints());
+  return region;
+}
+
+void TPolygon::Draw(QPainter& canvas) const {
+  if (!Visible || Points.empty()) return;
+  const bool inverting = IsInvertingCanvas(canvas);
+  const int width = DevicePenWidth();
+  const int pattern = (Pattern >= 0 && Pattern <= 6) ? Pattern : 0;
+  // Without an outline a dragged polygon would vanish from the preview.
+  const bool outline = !NoPen || inverting;
+  const TColor outlineColor = NoPen ? SelectionColors().Outline : DrawPenColor();
+  QBrush fill = NoFill ? QBrush(Qt::NoBrush) : MakeFillBrush(DrawFillColor(), FillStyle);
+
+  canvas.save();
+  canvas.resetTransform();
+  // Hatches have a transparent background: Qt's pattern brushes never paint between lines.
+  canvas.setBackgroundMode(Qt::TransparentMode);
+  QPainterPath path;
+  path.setFillRule(Qt::WindingFill);
+  path.addPolygon(QPolygonF(DevicePoints()));
+  path.closeSubpath();
+  if (TwoColored && !NoPen && pattern > 0) {
+    canvas.setPen(MakeStyledPen(SecondColor, width, 0, PenWidth, true));
+    canvas.setBrush(fill);
+    canvas.drawPath(path);
+  }
+  if (outline) {
+    canvas.setPen(NoPen ? QPen(ToQColor(outlineColor), 0)
+                        : MakeStyledPen(outlineColor, width, pattern, PenWidth, true));
+    canvas.setBrush(NoFill || TwoColored ? QBrush(Qt::NoBrush) : fill);
+    canvas.drawPath(path);
+  } else if (!NoFill) {
+    canvas.fillPath(path, fill);
+  }
+  canvas.restore();
+  RestoreMapping(canvas);
+}
+
+TFloatRect TPolygon::GetBounds() const {
+  TFloatRect r = PointBounds();
+  if (View().BoundsWithPen) {
+    const float grow = std::max(1, RoundUnit(PenWidth / 2.0));
+    r = {r.Left - grow, r.Top - grow, r.Right + grow, r.Bottom + grow};
+  }
+  return r;
+}
+
+void TPolygon::WriteToStream(TStreamWriter& stream) const {
+  WriteCommonRecord(stream);
+  WritePoints(stream);
+  stream.WriteBool(TwoColored);
+  stream.WriteI32(SecondColor);
+  stream.WriteI32(Pattern);
+}
+
+void TPolygon::ReadFromStream(TStreamReader& stream) {
+  ReadCommonRecord(stream);
+  ReadPoints(stream);
+  TwoColored = false;
+  SecondColor = clRed;
+  Pattern = 0;
+  if (FileVersion >= 70) {
+    TwoColored = stream.ReadBool();
+    SecondColor = stream.ReadI32();
+    Pattern = stream.ReadI32();
+  }
+  if (FileVersion < 60) RoundPoints();
+}
+
+int TPolygon::SegmentAt(QPoint device) const {
+  if (Points.size() < 3) return -1;
+  return FirstSegmentAt(device, static_cast<int>(Points.size()) - 1);
+}

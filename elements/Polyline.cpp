@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Polyline.h"
+
+#include "DefaultStyles.h"
+#include "FileVersion.h"
+#include "LineEnds.h"
+#include "Stream.h"
+#include "StyledPen.h"
+#include "ViewState.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+TPolyline::TPolyline() : TPointListElement(ekPolyline) {
+  TPolyline::ApplyDefaultStyle();
+}
+
+void TPolyline::ApplyDefaultStyle() {
+  const TLineStyleDefaults& s = CurrentLineStyle();
+  PenWidth = s.PenWidth;
+  PenColor = s.PenColor;
+  LineStyle = static_cast<uint8_t>(s.LineStyle);
+  TwoColored = s.TwoColored;
+  SecondColor = s.SecondColor;
+  StartEnd = s.StartEnd;
+  EndEnd = s.EndEnd;
+  EndSize = s.EndSize;
+}
+
+TDeviceRegion TPolyline::GetRegion(bool wide) const {
+  TDeviceRegion region = GetAnchorRegion();
+  for (int i = 0; i + 1 < static_cast<int>(Points.size()); ++i)
+    region.Unite(GetSegmentRegion(wide, i));
+  if (Points.size() >= 2) {
+    auto addQuad = [&](int style, TFloatPoint end, double direction) {
+      if (style == 0) return;
+      QPolygon polygon;
+      for (TFloatPoint p : LineEndQuad(style, end, direction, PenWidth, EndSize))
+        polygon << View().ToDevice(p);
+      region.AddPolygon(polygon);
+    };
+    addQuad(StartEnd, Points.front(), StartDirection());
+    addQuad(EndEnd, Points.back(), EndDirection());
+  }
+  return region;
+}
+
+void TPolyline::Draw(QPainter& canvas) const {
+  if (!Visible || Points.size() < 2) return;
+  const int style = LineStyle > 6 ? 0 : LineStyle;
+  const int width = DevicePenWidth();
+  canvas.save();
+  canvas.resetTransform();
+  canvas.setBrush(Qt::NoBrush);
+  QPainterPath path;
+  const QPolygon device = DevicePoints();
+  path.addPolygon(QPolygonF(device));
+  if (TwoColored && style != 0) {
+    canvas.setPen(MakeStyledPen(SecondColor, width, 0, PenWidth, true));
+    canvas.drawPath(path);
+  }
+  canvas.setPen(MakeStyledPen(DrawPenColor(), width, style, PenWidth, true));
+  canvas.drawPath(path);
+  if (StartEnd != 0)
+    DrawLineEnd(canvas, StartEnd, Points.front(), StartDirection(), PenWidth, EndSize,
+                DrawPenColor(), width);
+  if (EndEnd != 0)
+    DrawLineEnd(canvas, EndEnd, Points.back(), EndDirection(), PenWidth, EndSize, DrawPenColor(),
+                width);
+  canvas.restore();
+  RestoreMapping(canvas);
+}
+
+TFloatRect TPolyline::GetBounds() const {
+  TFloatRect r = PointBounds();
+  if (View().BoundsWithPen) {
+    const float grow = std::max(1, RoundUnit(PenWidth / 2.0));
+    r = {r.Left - grow, r.Top - grow, r.Right + grow, r.Bottom + grow};
+  }
+  if (Points.size() >= 2) {
+    auto widen = [&](int style, TFloatPoint end, double direction) {
+      if (style == 0) return;
+      for (TFloatPoint p : LineEndQuad(style, end, direction, PenWidth, EndSize)) {
+        r.Left = std::min(r.Left, p.X);
+        r.Top = std::min(r.Top, p.Y);
+        r.Right = std::max(r.Right, p.X);
+        r.Bottom = std::max(r.Bottom, p.Y);
+      }
+    };
+    widen(StartEnd, Points.front(), StartDirection());
+    widen(EndEnd, Points.back(), EndDirection());
+  }
+  return r;
+}
+
+void TPolyline::WriteToStream(TStreamWriter& stream) const {
+  WriteCommonRecord(stream);
+  WritePoints(stream);
+  stream.WriteI32(SecondColor);
+  stream.WriteBool(TwoColored);
+  stream.WriteU8(StartEnd);
+  stream.WriteU8(EndEnd);
+  stream.WriteI32(EndSize);
+}
+
+void TPolyline::ReadFromStream(TStreamReader& stream) {
+  ReadCommonRecord(stream);
+  ReadPoints(stream);
+  SecondColor = clRed;
+  TwoColored = false;
+  StartEnd = 0;
+  EndEnd = 0;
+  EndSize = 1;
+  if (FileVersion >= 50) {
+    SecondColor = stream.ReadI32();
+    TwoColored = stream.ReadBool();
+  }
+  if (FileVersion >= 60) {
+    StartEnd = stream.ReadU8();
+    EndEnd = stream.ReadU8();
+    EndSize = stream.ReadI32();
+  } else {
+    RoundPoints();
+  }
+}
+
+bool TPolyline::SnapToPoint(TFloatPoint& point) {
+  auto trySnap = [&](TFloatPoint candidate) {
+    if (!IsNear(candidate, point, View().ZoomX)) return false;
+    point = candidate;
+    return true;
+  };
+  if (Points.empty()) return false;
+  if (View().ComponentSnap) return trySnap(Points.front()) || trySnap(Points.back());
+  for (TFloatPoint p : Points)
+    if (trySnap(p)) return true;
+  return false;
+}
+
+void TPolyline::AddSnapPoints(std::vector<TFloatPoint*>& points) {
+  GetEditPoints(points);
+}
+
+int TPolyline::SegmentAt(QPoint device) const {
+  if (Points.size() < 3) return -1;
+  return FirstSegmentAt(device, static_cast<int>(Points.size()) - 2);
+}

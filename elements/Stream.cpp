@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Stream.h"
+
+#include "Windows1252.h"
+
+#include <QtEndian>
+#include <cstring>
+
+void TStreamReader::Need(qsizetype n) const {
+  if (n < 0 || n > Size - Pos)
+    throw TReadError(QStringLiteral("the data ends too early (%1 bytes wanted at offset %2 of %3)")
+                         .arg(n)
+                         .arg(Pos)
+                         .arg(Size));
+}
+
+uint8_t TStreamReader::ReadU8() {
+  Need(1);
+  return static_cast<uint8_t>(Data[Pos++]);
+}
+
+int32_t TStreamReader::ReadI32() {
+  Need(4);
+  const auto v = qFromLittleEndian<int32_t>(Data + Pos);
+  Pos += 4;
+  return v;
+}
+
+float TStreamReader::ReadF32() {
+  Need(4);
+  const auto bits = qFromLittleEndian<uint32_t>(Data + Pos);
+  Pos += 4;
+  float v;
+  std::memcpy(&v, &bits, 4);
+  return v;
+}
+
+double TStreamReader::ReadF64() {
+  Need(8);
+  const auto bits = qFromLittleEndian<uint64_t>(Data + Pos);
+  Pos += 8;
+  double v;
+  std::memcpy(&v, &bits, 8);
+  return v;
+}
+
+TFloatPoint TStreamReader::ReadPoint() {
+  const float x = ReadF32();
+  return {x, ReadF32()};
+}
+
+void TStreamReader::ReadBytes(void* target, qsizetype n) {
+  Need(n);
+  std::memcpy(target, Data + Pos, n);
+  Pos += n;
+}
+
+void TStreamReader::Skip(qsizetype n) {
+  Need(n);
+  Pos += n;
+}
+
+QString TStreamReader::ReadShortString(int capacity) {
+  Need(capacity + 1);
+  const int length = std::min<int>(static_cast<uint8_t>(Data[Pos]), capacity);
+  const QString text = FromWindows1252(Data + Pos + 1, length);
+  Pos += capacity + 1;
+  return text;
+}
+
+QString TStreamReader::ReadChars(qsizetype n) {
+  Need(n);
+  const QString text = FromWindows1252(Data + Pos, n);
+  Pos += n;
+  return text;
+}
+
+void TStreamReader::CheckCount(int64_t count, qsizetype minItemSize, const char* what) const {
+  if (count < 0 || count * minItemSize > Remaining())
+    throw TReadError(QStringLiteral("the %1 count %2 at offset %3 is more than the data holds")
+                         .arg(QLatin1String(what))
+                         .arg(count)
+                         .arg(Pos));
+}
+
+void TStreamWriter::WriteI32(int32_t v) {
+  char b[4];
+  qToLittleEndian(v, b);
+  Bytes.append(b, 4);
+}
+
+void TStreamWriter::WriteF32(float v) {
+  uint32_t bits;
+  std::memcpy(&bits, &v, 4);
+  char b[4];
+  qToLittleEndian(bits, b);
+  Bytes.append(b, 4);
+}
+
+void TStreamWriter::WriteF64(double v) {
+  uint64_t bits;
+  std::memcpy(&bits, &v, 8);
+  char b[8];
+  qToLittleEndian(bits, b);
+  Bytes.append(b, 8);
+}
+
+void TStreamWriter::WriteShortString(const QString& text, int capacity) {
+  QByteArray chars = ToWindows1252(text).left(capacity);
+  WriteU8(static_cast<uint8_t>(chars.size()));
+  Bytes.append(chars);
+  WriteZeros(capacity - chars.size());
+}

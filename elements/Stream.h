@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Geometry.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <stdexcept>
+
+// A stream that cannot be read as Velto data: cut short, or holding a value no writer makes.
+class TReadError : public std::runtime_error {
+public:
+  explicit TReadError(const QString& what) : std::runtime_error(what.toStdString()) {}
+  QString Message() const { return QString::fromStdString(what()); }
+};
+
+// Reads the little-endian fields of Velto's files from bytes held in memory. Every read is
+// checked against the bytes left, so damaged data ends with a TReadError, never past the end.
+class TStreamReader {
+public:
+  TStreamReader(const char* data, qsizetype size) : Data(data), Size(size) {}
+  explicit TStreamReader(const QByteArray& bytes)
+      : TStreamReader(bytes.constData(), bytes.size()) {}
+
+  uint8_t ReadU8();
+  bool ReadBool() { return ReadU8() != 0; }
+  int32_t ReadI32();
+  uint32_t ReadU32() { return static_cast<uint32_t>(ReadI32()); }
+  float ReadF32();
+  double ReadF64();
+  TFloatPoint ReadPoint();
+  void ReadBytes(void* target, qsizetype n);
+  void Skip(qsizetype n);
+  // A length byte followed by `capacity` character bytes, of which the first `length` count.
+  QString ReadShortString(int capacity);
+  // n single-byte characters.
+  QString ReadChars(qsizetype n);
+
+  // A count read from the stream before `count` items of at least `minItemSize` bytes each:
+  // fails at once when the bytes left cannot hold them, so no count drives a large allocation.
+  void CheckCount(int64_t count, qsizetype minItemSize, const char* what) const;
+
+  qsizetype Position() const { return Pos; }
+  qsizetype Remaining() const { return Size - Pos; }
+  bool AtEnd() const { return Pos >= Size; }
+
+  // How deep nested element lists go at this moment; readers of groups raise it.
+  int Depth = 0;
+
+private:
+  void Need(qsizetype n) const;
+  const char* Data;
+  qsizetype Size;
+  qsizetype Pos = 0;
+};
+
+// Appends little-endian fields to a byte buffer.
+class TStreamWriter {
+public:
+  void WriteU8(uint8_t v) { Bytes.append(static_cast<char>(v)); }
+  void WriteBool(bool v) { WriteU8(v ? 1 : 0); }
+  void WriteI32(int32_t v);
+  void WriteU32(uint32_t v) { WriteI32(static_cast<int32_t>(v)); }
+  void WriteF32(float v);
+  void WriteF64(double v);
+  void WritePoint(TFloatPoint p) {
+    WriteF32(p.X);
+    WriteF32(p.Y);
+  }
+  void WriteBytes(const void* data, qsizetype n) {
+    Bytes.append(static_cast<const char*>(data), n);
+  }
+  void WriteZeros(qsizetype n) { Bytes.append(n, '\0'); }
+  // Cut to the capacity; the unused character bytes are zeros.
+  void WriteShortString(const QString& text, int capacity);
+  void WriteChars(const QByteArray& chars) { Bytes.append(chars); }
+
+  const QByteArray& Data() const { return Bytes; }
+  QByteArray& Data() { return Bytes; }
+
+private:
+  QByteArray Bytes;
+};
+
+// Deepest nesting of element lists a reader follows; deeper data is taken as damaged.
+constexpr int MaxNestingDepth = 256;

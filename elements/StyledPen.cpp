@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "StyledPen.h"
+
+#include "ViewState.h"
+
+#include <QList>
+#include <algorithm>
+
+namespace {
+// Dash and gap lengths of the patterns in pen widths (w).
+QList<qreal> PatternInWidths(int pattern) {
+  switch (pattern) {
+  case 1:
+    return {2, 4};
+  case 2:
+    return {8, 5};
+  case 3:
+    return {2, 4, 8, 4};
+  case 4:
+    return {2, 4, 2, 4, 8, 4};
+  case 5:
+    return {0, 2};
+  case 6:
+    return {0, 4};
+  default:
+    return {};
+  }
+}
+} // namespace
+
+QPen MakeStyledPen(TColor color, int deviceWidth, int pattern, int penWidthUnits, bool round) {
+  QPen pen(ToQColor(color));
+  pen.setWidth(deviceWidth);
+  pen.setCapStyle(round ? Qt::RoundCap : Qt::SquareCap);
+  pen.setJoinStyle(round ? Qt::RoundJoin : Qt::MiterJoin);
+  const QList<qreal> widths = PatternInWidths(pattern);
+  if (widths.isEmpty()) return pen;
+  // Qt measures dashes in pen widths; a width of 0 is a one-pixel cosmetic pen.
+  const double w = std::max(1, penWidthUnits);
+  const double penPixels = std::max(1, deviceWidth);
+  QList<qreal> dashes;
+  for (qreal n : widths) {
+    // Zero-length dashes are dots drawn by the caps; Qt needs a tiny positive length.
+    const double pixels = View().DeviceLength(n * w);
+    dashes.append(std::max(pixels / penPixels, n == 0 ? 0.0 : 1.0 / penPixels));
+  }
+  pen.setDashPattern(dashes);
+  return pen;
+}
+
+QBrush MakeFillBrush(TColor color, int fillStyle) {
+  static constexpr Qt::BrushStyle Styles[] = {
+      Qt::SolidPattern, Qt::NoBrush,      Qt::HorPattern,   Qt::VerPattern,
+      Qt::FDiagPattern, Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+  const Qt::BrushStyle style =
+      (fillStyle >= 0 && fillStyle <= 7) ? Styles[fillStyle] : Qt::SolidPattern;
+  return QBrush(ToQColor(color), style);
+}

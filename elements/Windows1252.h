@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Texts in Velto's files are single-byte Windows-1252; inside the program they are QStrings.
+QString FromWindows1252(const char* data, qsizetype size);
+inline QString FromWindows1252(const QByteArray& bytes) {
+  return FromWindows1252(bytes.constData(), bytes.size());
+}
+// Characters that Windows-1252 cannot hold become '?'.
+QByteArray ToWindows1252(const QString& text);

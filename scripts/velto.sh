@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs what the build needs, builds Velto and either starts the editor or runs the tests.
+#   scripts/velto.sh run [FILE]   build and start the editor, optionally opening FILE
+#   scripts/velto.sh test         build and run every test
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="${VELTO_BUILD_DIR:-$root/build}"
+
+packages=(
+  g++ cmake ninja-build pkg-config
+  qt6-base-dev qt6-svg-dev libgl-dev
+  zlib1g-dev libjpeg62-turbo-dev libgif-dev
+  fonts-liberation
+  libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+install_missing() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+}
+
+build_all() {
+  if [ ! -f "$build/build.ninja" ]; then
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  fi
+  cmake --build "$build" --parallel "$(nproc)"
+}
+
+cmd="${1:-}"
+case "$cmd" in
+  run)
+    shift
+    install_missing
+    build_all
+    if [ -x "$build/app/velto" ]; then
+      exec "$build/app/velto" "$@"
+    fi
+    echo "The editor window is not built yet; the command-line tool is: $build/cli/velto-cli --help"
+    exec "$build/cli/velto-cli" --help
+    ;;
+  test)
+    install_missing
+    build_all
+    cd "$build"
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+    ;;
+  *)
+    echo "usage: $0 run [FILE] | test" >&2
+    exit 64
+    ;;
+esac

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "../document/DocumentBuilder.h"
+
+#include "CliCommands.h"
+#include "Element.h"
+#include "SafeFileWriter.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+struct CliRun {
+  int Exit;
+  QString Out, Err;
+};
+
+CliRun RunTool(const QStringList& arguments) {
+  QString out, err;
+  QTextStream o(&out), e(&err);
+  const int exit = RunCli(arguments, &o, &e);
+  o.flush();
+  e.flush();
+  return {exit, out, err};
+}
+
+QByteArray Version50Document() {
+  const QByteArray wire =
+      QByteArray(1, char(ekPolyline)) +
+      RecordBuilder().Common().Points({{0, 0}, {10, 10}}).I32(0xFF).U8(0).Bytes();
+  const QByteArray line =
+      QByteArray(1, char(ekLinie)) + RecordBuilder().Common().F32(0).F32(0).F32(5).F32(5).Bytes();
+  return DocumentBuilder(50)
+      .I32(0)
+      .I32(0)
+      .Page("Alt", 2, 3, wire + wire + line)
+      .Switches(false, true)
+      .Bytes();
+}
+
+TEST(Cli, ConvertWritesACurrentDocumentAndInfoDescribesIt) {
+  QTemporaryDir dir;
+  const QString in = dir.filePath("alt.vlt"), out = dir.filePath("neu.vlt7");
+  ASSERT_TRUE(WriteFileSafely(in, Version50Document(), false));
+  const CliRun convert = RunTool({"convert", in, out});
+  EXPECT_EQ(convert.Exit, 0) << convert.Err.toStdString();
+  QFile written(out);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_EQ(written.read(8), QByteArray("\x07VELTO70"));
+
+  const CliRun info = RunTool({"info", out});
+  EXPECT_EQ(info.Exit, 0);
+  EXPECT_TRUE(info.Out.contains("Version: 70")) << info.Out.toStdString();
+  EXPECT_TRUE(info.Out.contains("\"Alt\" 297 x 210 mm, 3 elements"));
+  EXPECT_TRUE(info.Out.contains("polyline (4): 3")); // the legacy line became a polyline
+  EXPECT_TRUE(RunTool({"info", in}).Out.contains("Version: 50"));
+}
+
+TEST(Cli, ExitCodesAndMessagesNameTheFile) {
+  QTemporaryDir dir;
+  const QString bad = dir.filePath("kaputt.vlt7");
+  ASSERT_TRUE(WriteFileSafely(bad, Version50Document().left(40), false));
+  const CliRun damaged = RunTool({"convert", bad, dir.filePath("x.vlt7")});
+  EXPECT_EQ(damaged.Exit, 2);
+  EXPECT_TRUE(damaged.Err.contains(bad));
+  EXPECT_FALSE(QFile::exists(dir.filePath("x.vlt7")));
+
+  const QString good = dir.filePath("gut.vlt");
+  ASSERT_TRUE(WriteFileSafely(good, Version50Document(), false));
+  EXPECT_EQ(RunTool({"convert", good, dir.filePath("fehlt/x.vlt7")}).Exit, 3);
+  EXPECT_EQ(RunTool({"info", dir.filePath("fehlt.vlt7")}).Exit, 2);
+  EXPECT_EQ(RunTool({"frobnicate"}).Exit, 1);
+  EXPECT_EQ(RunTool({}).Exit, 1);
+  const CliRun help = RunTool({"--help"});
+  EXPECT_EQ(help.Exit, 0);
+  EXPECT_TRUE(help.Out.contains("convert IN OUT"));
+}
+} // namespace
