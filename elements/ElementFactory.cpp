@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Element.h"
 #include "Linie.h"
+#include "Loetpunkt.h"
+#include "PixelBitmap.h"
 #include "Polygon.h"
 #include "Polyline.h"
 
@@ -12,6 +14,10 @@ TElementPtr CreateElement(uint8_t code) {
     return std::make_unique<TPolyline>();
   case ekPolygon:
     return std::make_unique<TPolygon>();
+  case ekLoetpunkt:
+    return std::make_unique<TLoetpunkt>();
+  case ekPixelBitmap:
+    return std::make_unique<TPixelBitmap>();
   default:
     return nullptr;
   }

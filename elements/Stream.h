@@ -41,6 +41,8 @@ public:
   // fails at once when the bytes left cannot hold them, so no count drives a large allocation.
   void CheckCount(int64_t count, qsizetype minItemSize, const char* what) const;
 
+  // The unread bytes, for decoders that find their own end; Skip past what they used.
+  const char* Peek() const { return Data + Pos; }
   qsizetype Position() const { return Pos; }
   qsizetype Remaining() const { return Size - Pos; }
   bool AtEnd() const { return Pos >= Size; }
