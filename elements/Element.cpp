@@ -7,6 +7,7 @@
 
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 
 QRect TElement::GetScreenRect() const {
   const TFloatRect b = GetBounds();
@@ -43,7 +44,8 @@ void TElement::ApplyDefaultStyle() {
 void TElement::ReadCommonRecord(TStreamReader& stream) {
   NoPen = stream.ReadBool();
   NoFill = stream.ReadBool();
-  PenWidth = stream.ReadI32();
+  // Widths far beyond any drawing would overflow the integer geometry built on them.
+  PenWidth = std::clamp(stream.ReadI32(), -MaxStoredPenWidth, MaxStoredPenWidth);
   PenColor = std::max(0, stream.ReadI32());
   LineStyle = stream.ReadU8();
   stream.Skip(3);

@@ -124,6 +124,9 @@ public:
 using TElementPtr = std::unique_ptr<TElement>;
 using TElementList = std::vector<TElementPtr>;
 
+// The widest pen a record may give, in drawing units (1.6 km).
+constexpr int32_t MaxStoredPenWidth = 1 << 24;
+
 // A new element of the kind code (the high bit is ignored); none for 13 and codes above 14.
 TElementPtr CreateElement(uint8_t code);
 

@@ -23,7 +23,12 @@ struct TFloatRect {
 
 // Float to whole units rounds to nearest with ties to even, as the platform's
 // float-to-integer conversion does; every float-to-integer point conversion uses it.
+// Damaged files hold any float: values beyond half a billion units (50 km) saturate there,
+// so that sums of a few rounded values still fit an int, and NaN gives 0.
+constexpr int MaxRoundedUnit = 1 << 29;
 inline int RoundUnit(double v) {
+  if (!(std::fabs(v) < MaxRoundedUnit))
+    return v > 0 ? MaxRoundedUnit : (v < 0 ? -MaxRoundedUnit : 0);
   return static_cast<int>(std::nearbyint(v));
 }
 inline QPoint ToIntPoint(TFloatPoint p) {

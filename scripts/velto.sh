@@ -14,6 +14,7 @@ packages=(
   zlib1g-dev libjpeg62-turbo-dev libgif-dev
   fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
 )
 
 install_missing() {
@@ -52,6 +53,14 @@ case "$cmd" in
   test)
     install_missing
     build_all
+    # CI also runs every fuzz target for a minute; VELTO_FUZZ_SECONDS asks for it anywhere.
+    fuzz_seconds="${VELTO_FUZZ_SECONDS:-}"
+    if [ -z "$fuzz_seconds" ] && [ "${CI:-}" = "true" ]; then
+      fuzz_seconds=60
+    fi
+    if [ -n "$fuzz_seconds" ] && [ "$fuzz_seconds" != 0 ]; then
+      "$root/fuzz/run.sh" "$fuzz_seconds"
+    fi
     cd "$build"
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600
     ;;

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Whole documents, and every element record they hold.
+#include "DocumentFile.h"
+#include "FuzzSupport.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  EnsureApplication();
+  ExpectCleanOutcome([&] {
+    TDocument document;
+    if (ReadDocumentBytes(FuzzBytes(data, size), document) == TReadOutcome::Accepted)
+      (void)WriteDocumentBytes(document, TFileVariant::Document);
+  });
+  return 0;
+}
