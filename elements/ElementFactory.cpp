@@ -3,11 +3,14 @@
 #include "Linie.h"
 #include "Polygon.h"
 #include "Polyline.h"
+#include "Rechteck.h"
 
 TElementPtr CreateElement(uint8_t code) {
   switch (code & 0x7F) {
   case ekLinie:
     return std::make_unique<TLinie>();
+  case ekRechteck:
+    return std::make_unique<TRechteck>();
   case ekPolyline:
     return std::make_unique<TPolyline>();
   case ekPolygon:
