@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Element.h"
+#include "Kreis.h"
 #include "Linie.h"
 #include "Polygon.h"
 #include "Polyline.h"
@@ -9,6 +10,8 @@ TElementPtr CreateElement(uint8_t code) {
   switch (code & 0x7F) {
   case ekLinie:
     return std::make_unique<TLinie>();
+  case ekKreis:
+    return std::make_unique<TKreis>();
   case ekRechteck:
     return std::make_unique<TRechteck>();
   case ekPolyline:
