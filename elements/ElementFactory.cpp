@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Bezier.h"
 #include "Element.h"
 #include "Kreis.h"
 #include "Linie.h"
@@ -18,6 +19,8 @@ TElementPtr CreateElement(uint8_t code) {
     return std::make_unique<TPolyline>();
   case ekPolygon:
     return std::make_unique<TPolygon>();
+  case ekBezier:
+    return std::make_unique<TBezier>();
   default:
     return nullptr;
   }
