@@ -1,15 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Bezier.h"
 #include "Element.h"
+#include "Kreis.h"
 #include "Linie.h"
 #include "Loetpunkt.h"
 #include "PixelBitmap.h"
 #include "Polygon.h"
 #include "Polyline.h"
+#include "Rechteck.h"
 
 TElementPtr CreateElement(uint8_t code) {
   switch (code & 0x7F) {
   case ekLinie:
     return std::make_unique<TLinie>();
+  case ekKreis:
+    return std::make_unique<TKreis>();
+  case ekRechteck:
+    return std::make_unique<TRechteck>();
   case ekPolyline:
     return std::make_unique<TPolyline>();
   case ekPolygon:
@@ -18,6 +25,8 @@ TElementPtr CreateElement(uint8_t code) {
     return std::make_unique<TLoetpunkt>();
   case ekPixelBitmap:
     return std::make_unique<TPixelBitmap>();
+  case ekBezier:
+    return std::make_unique<TBezier>();
   default:
     return nullptr;
   }

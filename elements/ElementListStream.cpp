@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ElementListStream.h"
 
+#include "Kreis.h"
 #include "Linie.h"
-#include "PointListElement.h"
 #include "Stream.h"
 
 #include <algorithm>
@@ -97,11 +97,7 @@ void ReadElementList(TStreamReader& stream, TElementList& into,
   for (int64_t i = 0; i < count; ++i) {
     TElementPtr element = ReadElement(stream, context);
     // A circle without points is left over from damaged drawings: it is dropped.
-    if (element->Kind == ekKreis) {
-      if (auto* shape = dynamic_cast<TPointListElement*>(element.get());
-          shape && shape->Points.empty())
-        continue;
-    }
+    if (element->Kind == ekKreis && static_cast<const TKreis&>(*element).Points.empty()) continue;
     into.push_back(std::move(element));
   }
 }

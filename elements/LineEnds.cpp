@@ -40,52 +40,61 @@ QPolygon ToDevice(std::initializer_list<TFloatPoint> points) {
 }
 } // namespace
 
-void DrawLineEnd(QPainter& canvas, int style, TFloatPoint end, double direction, int penWidth,
-                 int endSize, TColor penColor, int deviceWidth) {
-  if (style < 1 || style > LineEndStyleCount) return;
+QPainterPath LineEndPath(int style, TFloatPoint end, double direction, int penWidth, int endSize) {
+  QPainterPath path;
+  if (style < 1 || style > LineEndStyleCount) return path;
   const double q = LineEndBaseSize(penWidth, endSize);
   const TFrame at = MakeFrame(end, direction);
-  const bool whiteFill = style == 1 || style == 4 || style == 6 || style == 8;
-  QPen pen(ToQColor(penColor));
-  pen.setWidth(deviceWidth);
-  canvas.setPen(pen);
-  canvas.setBrush(QBrush(whiteFill ? Qt::white : ToQColor(penColor)));
-
   const TFloatPoint tip = end;
   const TFloatPoint baseLeft = at.At(-3.4 * q, -0.9 * q), baseRight = at.At(-3.4 * q, 0.9 * q);
   switch (style) {
   case 1:
   case 2:
-    canvas.drawPolygon(ToDevice({tip, baseLeft, baseRight}));
+    path.addPolygon(ToDevice({tip, baseLeft, baseRight}));
+    path.closeSubpath();
     break;
-  case 3: {
-    const QPoint t = View().ToDevice(tip);
-    canvas.drawLine(View().ToDevice(baseLeft), t);
-    canvas.drawLine(View().ToDevice(baseRight), t);
+  case 3:
+    path.addPolygon(ToDevice({baseLeft, tip, baseRight}));
     break;
-  }
   case 4:
   case 5: {
     const QPoint c = View().ToDevice(at.At(-(q - 1), 0));
     const int r = View().DeviceLength(q);
-    canvas.drawEllipse(c, r, r);
+    path.addEllipse(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r));
     break;
   }
   case 6:
   case 7:
     // Corners at F, 2q behind F, and q to either side of the point q behind F.
-    canvas.drawPolygon(
+    path.addPolygon(
         ToDevice({at.At(1, 0), at.At(1 - q, -q), at.At(1 - 2 * q, 0), at.At(1 - q, q)}));
+    path.closeSubpath();
     break;
   case 8:
   case 9:
-    canvas.drawPolygon(
+    path.addPolygon(
         ToDevice({at.At(1, -q), at.At(1, q), at.At(1 - 2 * q, q), at.At(1 - 2 * q, -q)}));
+    path.closeSubpath();
     break;
   case 10:
-    canvas.drawLine(View().ToDevice(at.At(1, -q)), View().ToDevice(at.At(1, q)));
+    path.addPolygon(ToDevice({at.At(1, -q), at.At(1, q)}));
     break;
   }
+  return path;
+}
+
+void DrawLineEnd(QPainter& canvas, int style, TFloatPoint end, double direction, int penWidth,
+                 int endSize, TColor penColor, int deviceWidth) {
+  if (style < 1 || style > LineEndStyleCount) return;
+  const bool whiteFill = style == 1 || style == 4 || style == 6 || style == 8;
+  QPen pen(ToQColor(penColor));
+  pen.setWidth(deviceWidth);
+  canvas.setPen(pen);
+  if (IsStrokedLineEnd(style))
+    canvas.setBrush(Qt::NoBrush);
+  else
+    canvas.setBrush(QBrush(whiteFill ? Qt::white : ToQColor(penColor)));
+  canvas.drawPath(LineEndPath(style, end, direction, penWidth, endSize));
 }
 
 std::array<TFloatPoint, 4> LineEndQuad(int style, TFloatPoint end, double direction, int penWidth,

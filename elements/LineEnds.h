@@ -4,6 +4,7 @@
 #include "Color.h"
 #include "Geometry.h"
 
+#include <QPainterPath>
 #include <QPolygonF>
 #include <array>
 
@@ -20,6 +21,15 @@ double LineEndBaseSize(int penWidth, int endSize);
 // in device pixels of the current view.
 void DrawLineEnd(QPainter& canvas, int style, TFloatPoint end, double direction, int penWidth,
                  int endSize, TColor penColor, int deviceWidth);
+
+// The shape of line end `style` in device pixels of the current view: closed figures for the
+// arrows, dots, diamonds and squares; open strokes for the open arrow (3) and the bar (10).
+QPainterPath LineEndPath(int style, TFloatPoint end, double direction, int penWidth, int endSize);
+
+// The open arrow and the bar are strokes and take no brush.
+inline bool IsStrokedLineEnd(int style) {
+  return style == 3 || style == 10;
+}
 
 // The quadrilateral that a line end covers, in drawing units, for regions and bounds.
 std::array<TFloatPoint, 4> LineEndQuad(int style, TFloatPoint end, double direction, int penWidth,

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PointListElement.h"
 
-#include "Stream.h"
+#include "PointRecord.h"
+#include "PointTransforms.h"
 #include "ViewState.h"
 
 #include <algorithm>
-#include <numbers>
 
 void TPointListElement::MoveBy(TFloatPoint offset) {
   for (TFloatPoint& p : Points) {
@@ -21,28 +21,27 @@ void TPointListElement::GetEditPoints(std::vector<TFloatPoint*>& points) {
 
 void TPointListElement::ScaleAbout(TFloatPoint c, double fx, double fy) {
   for (TFloatPoint& p : Points)
-    p = {static_cast<float>(c.X - (c.X - p.X) * fx), static_cast<float>(c.Y - (c.Y - p.Y) * fy)};
+    p = ScaledAbout(p, c, fx, fy);
 }
 
 void TPointListElement::SkewAbout(TFloatPoint c, double fx, double fy) {
   for (TFloatPoint& p : Points)
-    p = {static_cast<float>(p.X + (p.Y - c.Y) * fx), static_cast<float>(p.Y + (p.X - c.X) * fy)};
+    p = SkewedAbout(p, c, fx, fy);
 }
 
 void TPointListElement::RotateAbout(TFloatPoint centre, double radians) {
-  const double degrees = radians * 180 / std::numbers::pi;
   for (TFloatPoint& p : Points)
-    p = RotatePoint(p, centre, degrees);
+    p = RotatedAbout(p, centre, radians);
 }
 
 void TPointListElement::MirrorHorizontal(TFloatPoint c) {
   for (TFloatPoint& p : Points)
-    p.X = 2 * c.X - p.X;
+    p = MirroredHorizontally(p, c);
 }
 
 void TPointListElement::MirrorVertical(TFloatPoint c) {
   for (TFloatPoint& p : Points)
-    p.Y = 2 * c.Y - p.Y;
+    p = MirroredVertically(p, c);
 }
 
 TFloatPoint TPointListElement::GetOrigin() const {
@@ -96,20 +95,11 @@ int TPointListElement::FirstSegmentAt(QPoint device, int lastSegment) const {
 }
 
 void TPointListElement::ReadPoints(TStreamReader& stream) {
-  const int32_t lastIndex = stream.ReadI32();
-  Points.clear();
-  if (lastIndex < 0) return;
-  const int64_t count = int64_t(lastIndex) + 1;
-  stream.CheckCount(count, 8, "point");
-  Points.resize(static_cast<size_t>(count));
-  for (TFloatPoint& p : Points)
-    p = stream.ReadPoint();
+  Points = ReadPointList(stream);
 }
 
 void TPointListElement::WritePoints(TStreamWriter& stream) const {
-  stream.WriteI32(static_cast<int32_t>(Points.size()) - 1);
-  for (const TFloatPoint& p : Points)
-    stream.WritePoint(p);
+  WritePointList(stream, Points);
 }
 
 void TPointListElement::RoundPoints() {

@@ -10,7 +10,7 @@ namespace {
 using ElementBase = ElementTest;
 
 TEST_F(ElementBase, FactoryIgnoresTheHighBitAndKnowsNoKind13) {
-  for (uint8_t code : {uint8_t(4), uint8_t(5), uint8_t(0)}) {
+  for (uint8_t code : {0, 1, 2, 4, 5, 12}) {
     const TElementPtr plain = CreateElement(code);
     const TElementPtr high = CreateElement(code | 0x80);
     ASSERT_TRUE(plain && high) << int(code);

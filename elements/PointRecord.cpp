@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PointRecord.h"
+
+#include "Stream.h"
+
+std::vector<TFloatPoint> ReadPointList(TStreamReader& stream) {
+  const int32_t lastIndex = stream.ReadI32();
+  std::vector<TFloatPoint> points;
+  if (lastIndex < 0) return points;
+  const int64_t count = int64_t(lastIndex) + 1;
+  stream.CheckCount(count, 8, "point");
+  points.resize(static_cast<size_t>(count));
+  for (TFloatPoint& p : points)
+    p = stream.ReadPoint();
+  return points;
+}
+
+void WritePointList(TStreamWriter& stream, const std::vector<TFloatPoint>& points) {
+  stream.WriteI32(static_cast<int32_t>(points.size()) - 1);
+  for (const TFloatPoint& p : points)
+    stream.WritePoint(p);
+}
