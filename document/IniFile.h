@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // A Windows-style settings file: "[Section]" lines, each followed by "Key=Value" lines, in
