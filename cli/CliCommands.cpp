@@ -1,54 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CliCommands.h"
 
+#include "CliTexts.h"
+#include "DataFolder.h"
 #include "DocumentFileIO.h"
 #include "DocumentStream.h"
 #include "ElementListStream.h"
 #include "SafeFileWriter.h"
+#include "Settings.h"
 #include "Stream.h"
 
 #include <map>
+#include <optional>
 
 namespace {
-// The CLI speaks English until the language settings reach it.
-constexpr int CliLanguage = 1;
-
-const char* const HelpText =
-    "Usage: velto-cli COMMAND [ARGUMENTS]\n"
-    "\n"
-    "Commands:\n"
-    "  convert IN OUT   Read a Velto document of any version (.vlt, .vlt7) and write it\n"
-    "                   as a current .vlt7 document.\n"
-    "  info FILE        Print the file's version, its pages with their sizes and the\n"
-    "                   number of elements of each kind.\n"
-    "  --help           Show this text.\n"
-    "\n"
-    "Exit codes: 0 success, 1 wrong arguments, 2 the input cannot be read,\n"
-    "3 the output cannot be written.\n";
-
-struct TStreams {
+struct TCli {
   QTextStream& Out;
   QTextStream& Err;
+  int Language;
 };
 
-int Usage(TStreams io, const QString& why) {
-  io.Err << "velto-cli: " << why << "\n" << HelpText;
+int Usage(const TCli& cli, const QString& why) {
+  cli.Err << "velto-cli: " << why << "\n" << UiText(txCliHelp, cli.Language);
   return CliUsage;
 }
 
-int ReportRead(TStreams io, const TFileError& error) {
-  io.Err << "velto-cli: " << FileErrorText(error, CliLanguage) << "\n";
-  return CliCannotRead;
+int Report(const TCli& cli, const TFileError& error, TCliExit exit) {
+  cli.Err << "velto-cli: " << FileErrorText(error, cli.Language) << "\n";
+  return exit;
 }
 
-int Convert(TStreams io, const QString& in, const QString& out) {
+int Convert(const TCli& cli, const QString& in, const QString& out) {
   TDocument document;
-  if (const TFileError error = LoadDocumentFile(in, document, {}, CliLanguage))
-    return ReportRead(io, error);
-  if (const TFileError error = SaveDocumentFile(out, document, TFileVariant::Document, true)) {
-    io.Err << "velto-cli: " << FileErrorText(error, CliLanguage) << "\n";
-    return CliCannotWrite;
-  }
+  if (const TFileError error = LoadDocumentFile(in, document, {}, cli.Language))
+    return Report(cli, error, CliCannotRead);
+  if (const TFileError error = SaveDocumentFile(out, document, TFileVariant::Document, true))
+    return Report(cli, error, CliCannotWrite);
   return CliOk;
 }
 
@@ -57,57 +44,85 @@ void CountKinds(const TElementList& elements, std::map<int, int>& counts) {
     ++counts[element->Kind];
 }
 
-int Info(TStreams io, const QString& path) {
+int Info(const TCli& cli, const QString& path) {
   QByteArray bytes;
   QString why;
-  if (!ReadWholeFile(path, bytes, &why)) return ReportRead(io, {TFileError::CannotRead, path, why});
+  if (!ReadWholeFile(path, bytes, &why))
+    return Report(cli, {TFileError::CannotRead, path, why}, CliCannotRead);
   int version = 0;
   try {
     TStreamReader stream(bytes);
     version = ReadHeader(stream).Version;
   } catch (const TReadError& e) {
-    return ReportRead(io, {TFileError::Damaged, path, e.Message()});
+    return Report(cli, {TFileError::Damaged, path, e.Message()}, CliCannotRead);
   }
   TDocument document;
-  if (const TFileError error = LoadDocumentFile(path, document, {}, CliLanguage))
-    return ReportRead(io, error);
+  if (const TFileError error = LoadDocumentFile(path, document, {}, cli.Language))
+    return Report(cli, error, CliCannotRead);
 
-  io.Out << "File: " << path << "\n";
-  io.Out << "Version: " << version << "\n";
-  io.Out << "Pages: " << document.Pages.size() << " (current " << document.CurrentPage + 1 << ")\n";
+  const int l = cli.Language;
+  auto number = [](auto n) { return QString::number(n); };
+  cli.Out << UiText(txCliInfoFile, l, path) << "\n";
+  cli.Out << UiText(txCliInfoVersion, l, number(version)) << "\n";
+  cli.Out << UiText(txCliInfoPages, l, number(document.Pages.size()),
+                    number(document.CurrentPage + 1))
+          << "\n";
   std::map<int, int> total;
   for (size_t i = 0; i < document.Pages.size(); ++i) {
     const TPageData& page = *document.Pages[i];
-    io.Out << "  " << i + 1 << ": \"" << page.Name << "\" " << page.Width << " x " << page.Height
-           << " mm, " << page.Elements.size() << " elements\n";
+    cli.Out << UiText(txCliInfoPage, l, number(i + 1), page.Name, number(page.Width),
+                      number(page.Height), number(page.Elements.size()))
+            << "\n";
     CountKinds(page.Elements, total);
   }
-  io.Out << "Elements by kind:\n";
+  cli.Out << UiText(txCliInfoKinds, l) << "\n";
   for (const auto& [kind, count] : total)
-    io.Out << "  " << ElementKindName(static_cast<uint8_t>(kind)) << " (" << kind << "): " << count
-           << "\n";
+    cli.Out << "  " << ElementKindName(static_cast<uint8_t>(kind)) << " (" << kind << "): " << count
+            << "\n";
   return CliOk;
+}
+
+// Takes the global options off the front of the arguments. Returns false when one is wrong.
+bool TakeOptions(QStringList& arguments, std::optional<int>& language) {
+  const QString name = QStringLiteral("--lang");
+  while (!arguments.isEmpty() &&
+         (arguments.first() == name || arguments.first().startsWith(name + u'='))) {
+    const QString option = arguments.takeFirst();
+    QString code = option.mid(name.size() + 1);
+    if (option == name) {
+      if (arguments.isEmpty()) return false;
+      code = arguments.takeFirst();
+    }
+    language = LanguageFromCode(code);
+    if (!language) return false;
+  }
+  return true;
 }
 } // namespace
 
-int RunCli(const QStringList& arguments, QTextStream* out, QTextStream* err) {
+int RunCli(const QStringList& arguments, QTextStream* out, QTextStream* err,
+           const QString& languageFile) {
   QTextStream stdOut(stdout), stdErr(stderr);
-  TStreams io{out ? *out : stdOut, err ? *err : stdErr};
-  if (arguments.isEmpty()) return Usage(io, QStringLiteral("no command given"));
-  const QString command = arguments.first();
-  const QStringList rest = arguments.mid(1);
+  QStringList rest = arguments;
+  std::optional<int> language;
+  const bool optionsOk = TakeOptions(rest, language);
+  if (!language)
+    language = ReadLanguageIndex(languageFile.isEmpty() ? LanguageFile() : languageFile);
+  const TCli cli{out ? *out : stdOut, err ? *err : stdErr, *language};
+  if (!optionsOk) return Usage(cli, UiText(txCliLanguageArgument, cli.Language));
+  if (rest.isEmpty()) return Usage(cli, UiText(txCliNoCommand, cli.Language));
+  const QString command = rest.takeFirst();
   if (command == u"--help" || command == u"-h" || command == u"help") {
-    io.Out << HelpText;
+    cli.Out << UiText(txCliHelp, cli.Language);
     return CliOk;
   }
   if (command == u"convert") {
-    if (rest.size() != 2)
-      return Usage(io, QStringLiteral("convert needs an input and an output file"));
-    return Convert(io, rest[0], rest[1]);
+    if (rest.size() != 2) return Usage(cli, UiText(txCliConvertArguments, cli.Language));
+    return Convert(cli, rest[0], rest[1]);
   }
   if (command == u"info") {
-    if (rest.size() != 1) return Usage(io, QStringLiteral("info needs one file"));
-    return Info(io, rest[0]);
+    if (rest.size() != 1) return Usage(cli, UiText(txCliInfoArguments, cli.Language));
+    return Info(cli, rest[0]);
   }
-  return Usage(io, QStringLiteral("unknown command \"%1\"").arg(command));
+  return Usage(cli, UiText(txCliUnknownCommand, cli.Language, command));
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Document.h"
 
+#include "FileTexts.h"
+
 TPageData& TDocument::AddPage(const QString& name) {
   auto page = std::make_unique<TPageData>();
   page->Name = name;
@@ -9,5 +11,5 @@ TPageData& TDocument::AddPage(const QString& name) {
 }
 
 QString FirstPageName(int language) {
-  return language == 0 ? QStringLiteral("Blatt 1") : QStringLiteral("Page 1");
+  return UiText(txFirstPageName, language);
 }

@@ -35,3 +35,24 @@ QByteArray ToWindows1252(const QString& text) {
     bytes[i] = EncodeChar(text[i].unicode());
   return bytes;
 }
+
+QStringList FromWindows1252Lines(const QByteArray& bytes) {
+  QStringList lines;
+  qsizetype start = 0;
+  while (start < bytes.size()) {
+    qsizetype end = bytes.indexOf('\n', start);
+    const qsizetype next = end < 0 ? bytes.size() : end + 1;
+    if (end < 0) end = bytes.size();
+    if (end > start && bytes[end - 1] == '\r') --end;
+    lines.append(FromWindows1252(bytes.constData() + start, end - start));
+    start = next;
+  }
+  return lines;
+}
+
+QByteArray ToWindows1252Lines(const QStringList& lines) {
+  QByteArray bytes;
+  for (const QString& line : lines)
+    bytes += ToWindows1252(line) + "\r\n";
+  return bytes;
+}

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Texts in Velto's files are single-byte Windows-1252; inside the program they are QStrings.
 QString FromWindows1252(const char* data, qsizetype size);
@@ -11,3 +12,8 @@ inline QString FromWindows1252(const QByteArray& bytes) {
 }
 // Characters that Windows-1252 cannot hold become '?'.
 QByteArray ToWindows1252(const QString& text);
+
+// Text files of lines in Windows-1252: read with LF or CR LF line ends, written with CR LF
+// after every line, as Windows programs write them.
+QStringList FromWindows1252Lines(const QByteArray& bytes);
+QByteArray ToWindows1252Lines(const QStringList& lines);

@@ -15,10 +15,10 @@ struct CliRun {
   QString Out, Err;
 };
 
-CliRun RunTool(const QStringList& arguments) {
+CliRun RunTool(const QStringList& arguments, const QString& languageFile = {}) {
   QString out, err;
   QTextStream o(&out), e(&err);
-  const int exit = RunCli(arguments, &o, &e);
+  const int exit = RunCli(arguments, &o, &e, languageFile);
   o.flush();
   e.flush();
   return {exit, out, err};
@@ -42,18 +42,18 @@ TEST(Cli, ConvertWritesACurrentDocumentAndInfoDescribesIt) {
   QTemporaryDir dir;
   const QString in = dir.filePath("alt.vlt"), out = dir.filePath("neu.vlt7");
   ASSERT_TRUE(WriteFileSafely(in, Version50Document(), false));
-  const CliRun convert = RunTool({"convert", in, out});
+  const CliRun convert = RunTool({"--lang", "en", "convert", in, out});
   EXPECT_EQ(convert.Exit, 0) << convert.Err.toStdString();
   QFile written(out);
   ASSERT_TRUE(written.open(QIODevice::ReadOnly));
   EXPECT_EQ(written.read(8), QByteArray("\x07VELTO70"));
 
-  const CliRun info = RunTool({"info", out});
+  const CliRun info = RunTool({"--lang", "en", "info", out});
   EXPECT_EQ(info.Exit, 0);
   EXPECT_TRUE(info.Out.contains("Version: 70")) << info.Out.toStdString();
   EXPECT_TRUE(info.Out.contains("\"Alt\" 297 x 210 mm, 3 elements"));
   EXPECT_TRUE(info.Out.contains("polyline (4): 3")); // the legacy line became a polyline
-  EXPECT_TRUE(RunTool({"info", in}).Out.contains("Version: 50"));
+  EXPECT_TRUE(RunTool({"--lang=en", "info", in}).Out.contains("Version: 50"));
 }
 
 TEST(Cli, ExitCodesAndMessagesNameTheFile) {
@@ -71,8 +71,59 @@ TEST(Cli, ExitCodesAndMessagesNameTheFile) {
   EXPECT_EQ(RunTool({"info", dir.filePath("fehlt.vlt7")}).Exit, 2);
   EXPECT_EQ(RunTool({"frobnicate"}).Exit, 1);
   EXPECT_EQ(RunTool({}).Exit, 1);
-  const CliRun help = RunTool({"--help"});
+  const CliRun help = RunTool({"--lang", "en", "--help"});
   EXPECT_EQ(help.Exit, 0);
   EXPECT_TRUE(help.Out.contains("convert IN OUT"));
+}
+TEST(Cli, MessagesFollowTheLanguageOption) {
+  QTemporaryDir dir;
+  const QString missing = dir.filePath("fehlt.vlt7");
+  EXPECT_EQ(RunTool({"--lang", "de", "info", missing}).Err,
+            QStringLiteral("velto-cli: Die Datei \"%1\" kann nicht gelesen werden. ").arg(missing) +
+                "the file does not exist\n");
+  EXPECT_TRUE(RunTool({"--lang", "FR", "info", missing})
+                  .Err.startsWith(QStringLiteral("velto-cli: Le fichier \"%1\" n\u00b4a pas pu "
+                                                 "\u00eatre lu.")
+                                      .arg(missing)));
+
+  const QString in = dir.filePath("alt.vlt");
+  ASSERT_TRUE(WriteFileSafely(in, Version50Document(), false));
+  const CliRun german = RunTool({"--lang", "de", "info", in});
+  EXPECT_TRUE(german.Out.contains("Bl\u00e4tter: 1 (aktuell 1)")) << german.Out.toStdString();
+  EXPECT_TRUE(german.Out.contains("\"Alt\" 297 x 210 mm, 3 Elemente"));
+  const CliRun french = RunTool({"--lang=fr", "info", in});
+  EXPECT_TRUE(french.Out.contains("Pages : 1 (actuelle 1)")) << french.Out.toStdString();
+  EXPECT_TRUE(french.Out.contains("Version : 50"));
+
+  const CliRun help = RunTool({"--lang", "fr", "--help"});
+  EXPECT_TRUE(help.Out.startsWith("Utilisation : velto-cli")) << help.Out.toStdString();
+}
+
+TEST(Cli, WithoutTheOptionTheLanguageFileDecides) {
+  QTemporaryDir dir;
+  const QString languageFile = dir.filePath("SPRACHE.INI");
+  ASSERT_TRUE(WriteFileSafely(languageFile, "[Sprache]\r\nSprache=2\r\n", false));
+  EXPECT_TRUE(RunTool({"frobnicate"}, languageFile).Err.startsWith("velto-cli: commande inconnue"));
+  // The option wins over the file.
+  EXPECT_TRUE(RunTool({"--lang", "en", "frobnicate"}, languageFile)
+                  .Err.startsWith("velto-cli: unknown command \"frobnicate\""));
+  // No file at all: German.
+  EXPECT_TRUE(RunTool({"frobnicate"}, dir.filePath("fehlt.ini"))
+                  .Err.startsWith("velto-cli: unbekannter Befehl \"frobnicate\""));
+  // The language file the program ships selects German.
+  EXPECT_TRUE(RunTool({}).Err.startsWith("velto-cli: kein Befehl angegeben"));
+}
+
+TEST(Cli, AWrongLanguageOptionIsAWrongArgument) {
+  for (const QStringList& arguments :
+       {QStringList{"--lang", "es", "--help"}, QStringList{"--lang"}, QStringList{"--lang="}}) {
+    const CliRun run = RunTool(arguments);
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_TRUE(run.Err.startsWith("velto-cli: --lang braucht de, en oder fr"))
+        << run.Err.toStdString();
+  }
+  // The option belongs before the command.
+  EXPECT_EQ(RunTool({"--help", "--lang", "en"}).Exit, 0);
+  EXPECT_EQ(RunTool({"info", "--lang", "en"}).Exit, 1);
 }
 } // namespace
