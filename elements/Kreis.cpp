@@ -269,7 +269,7 @@ void TKreis::ReadFromStream(TStreamReader& stream) {
     // Older files keep the box of the ellipse in whole units.
     float box[4];
     for (float& v : box)
-      v = static_cast<float>(RoundUnit(stream.ReadF32()));
+      v = static_cast<float>(RoundUnit(stream.ReadCoordinate()));
     Points.clear();
     SetFromRect(box[0], box[1], box[2], box[3]);
   }

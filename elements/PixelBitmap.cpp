@@ -173,8 +173,8 @@ void TPixelBitmap::ReadFromStream(TStreamReader& stream) {
     throw TReadError(QStringLiteral("the bitmap at offset %1 %2").arg(pictureAt).arg(why));
   };
   if (FileVersion < 60) {
-    const float l = stream.ReadF32(), t = stream.ReadF32(), r = stream.ReadF32(),
-                b = stream.ReadF32();
+    const float l = stream.ReadCoordinate(), t = stream.ReadCoordinate(),
+                r = stream.ReadCoordinate(), b = stream.ReadCoordinate();
     Points = {{l, t}, {r, t}, {r, b}, {l, b}};
     RoundPoints();
     if (!SetBmp(ReadBmpFile(stream))) fail(QStringLiteral("is not a readable picture"));

@@ -166,10 +166,10 @@ void TRechteck::ReadFromStream(TStreamReader& stream) {
   }
   // Older files keep an axis-aligned box in whole units and the rounding itself.
   TFloatRect box;
-  box.Left = stream.ReadF32();
-  box.Top = stream.ReadF32();
-  box.Right = stream.ReadF32();
-  box.Bottom = stream.ReadF32();
+  box.Left = stream.ReadCoordinate();
+  box.Top = stream.ReadCoordinate();
+  box.Right = stream.ReadCoordinate();
+  box.Bottom = stream.ReadCoordinate();
   const float rounding = stream.ReadF32();
   box = NormalizeRect(box);
   box = {float(RoundUnit(box.Left)), float(RoundUnit(box.Top)), float(RoundUnit(box.Right)),

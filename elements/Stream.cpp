@@ -4,6 +4,7 @@
 #include "Windows1252.h"
 
 #include <QtEndian>
+#include <cmath>
 #include <cstring>
 
 void TStreamReader::Need(qsizetype n) const {
@@ -44,9 +45,18 @@ double TStreamReader::ReadF64() {
   return v;
 }
 
+float TStreamReader::ReadCoordinate() {
+  const float v = ReadF32();
+  if (!(std::fabs(v) <= MaxCoordinate))
+    throw TReadError(QStringLiteral("the coordinate %1 at offset %2 is beyond any drawing")
+                         .arg(double(v))
+                         .arg(Pos - 4));
+  return v;
+}
+
 TFloatPoint TStreamReader::ReadPoint() {
-  const float x = ReadF32();
-  return {x, ReadF32()};
+  const float x = ReadCoordinate();
+  return {x, ReadCoordinate()};
 }
 
 void TStreamReader::ReadBytes(void* target, qsizetype n) {

@@ -29,6 +29,10 @@ public:
   uint32_t ReadU32() { return static_cast<uint32_t>(ReadI32()); }
   float ReadF32();
   double ReadF64();
+  // A coordinate in drawing units. No drawing reaches a kilometre from its page; a value
+  // beyond that, or one that is not a number, is damage and raises TReadError, so that no
+  // later conversion to device pixels can overflow.
+  float ReadCoordinate();
   TFloatPoint ReadPoint();
   void ReadBytes(void* target, qsizetype n);
   void Skip(qsizetype n);
@@ -84,6 +88,9 @@ public:
 private:
   QByteArray Bytes;
 };
+
+// The farthest a stored coordinate may lie from the page's origin, in drawing units.
+constexpr float MaxCoordinate = 1e7f;
 
 // Deepest nesting of element lists a reader follows; deeper data is taken as damaged.
 constexpr int MaxNestingDepth = 256;

@@ -93,6 +93,9 @@ int main(int argc, char** argv) {
   WriteElementList(list, document.Pages[0]->Elements);
   Save(root + "/fuzz_element_stream", "clipboard.bin", QByteArray(1, '\0') + list.Data());
   Save(root + "/fuzz_form_sheet", "v40_sheet.sbk", list.Data());
+  Save(root + "/fuzz_settings", "velto70.ini",
+       "[General]\r\nWindowX=12\r\nRasterFang=1\r\nGummiband=0\r\nKontrast=2\r\n; Kommentar\r\n"
+       "[Fremd]\r\nSchl\xfcssel = \"Wert\"\r\n[BIBO]\r\nBIBOAKTIV=$1F\r\n");
   View().SnapshotMode = true;
   TStreamWriter snapshot;
   WriteElementList(snapshot, document.Pages[0]->Elements);
