@@ -21,11 +21,11 @@ struct TextFields {
   int32_t Alignment = 0; // 70 on; earlier versions store "right aligned"
   bool FormSheet = false;
   bool LinkTarget = false;
-  QByteArray InternalLink;
-  QByteArray ExternalLink;
+  QByteArray InternalLink = {};
+  QByteArray ExternalLink = {};
   // Present in the record when set and the version stores it.
   bool WithShownText = false;
-  QByteArray ShownText;
+  QByteArray ShownText = {};
 };
 
 inline QByteArray TextRecord(int version, const TextFields& f) {
