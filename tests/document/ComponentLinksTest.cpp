@@ -8,6 +8,7 @@
 #include "ComponentRegister.h"
 #include "DocumentFile.h"
 #include "ElementListStream.h"
+#include "ElementWalk.h"
 
 namespace {
 using ComponentLinks = ElementTest;
@@ -129,5 +130,29 @@ TEST_F(ComponentLinks, ReadingTheDocumentAgainLeavesNoStaleLinks) {
   ASSERT_EQ(ReadDocumentBytes(TwoPageDocument(), document), TReadOutcome::Accepted);
   document.Pages.erase(document.Pages.begin());
   EXPECT_EQ(Find(document, "K1")->Children, std::vector<TBauteil*>{Find(document, "K1.2")});
+}
+
+// A library page that breaks off after a component was read must not leave the caller a
+// pointer to that component, which went with the unfinished page.
+TEST_F(ComponentLinks, AFailedLibraryReadRegistersNothing) {
+  const QByteArray group = Element(ekGruppe, GroupRecord({ComponentElement(1, 0, true, "K1")}));
+  const QByteArray library = DocumentBuilder(70)
+                                 .I32(0)
+                                 .I32(0)
+                                 .Page("Relais", 5, 2, group + ComponentElement(2, 1, false, "K2"))
+                                 .Bytes();
+  const qsizetype cut = library.indexOf(ComponentElement(2, 1, false, "K2")) + 10;
+  TElement* earlier = reinterpret_cast<TElement*>(0x1); // stands for a component read before
+  std::vector<TElement*> loaded{earlier};
+  TPageData page;
+  EXPECT_THROW(ReadLibraryBytes(library.left(cut), page, &loaded), TReadError);
+  EXPECT_EQ(loaded, std::vector<TElement*>{earlier});
+
+  ASSERT_EQ(ReadLibraryBytes(library, page, &loaded), TReadOutcome::Accepted);
+  loaded.erase(loaded.begin());
+  ASSERT_EQ(loaded.size(), 2u);
+  RebuildParentChildLinks(CollectComponents(page.Elements), loaded);
+  const auto* child = static_cast<const TBauteil*>(page.Elements[1].get());
+  EXPECT_EQ(child->Parent, CollectComponents(page.Elements).front());
 }
 } // namespace
