@@ -37,8 +37,15 @@ QString FontFamilyFor(const QString& name) {
 }
 
 bool IsOutlineFontAvailable(const QString& name) {
+  // Asking the font database costs a font matching each time; every text read asks.
+  static std::map<QString, bool> known;
+  const auto it = known.find(name);
+  if (it != known.end()) return it->second;
   const QString family = FontFamilyFor(name);
-  return !family.isEmpty() && QFontDatabase::hasFamily(family) && QFontDatabase::isScalable(family);
+  const bool available =
+      !family.isEmpty() && QFontDatabase::hasFamily(family) && QFontDatabase::isScalable(family);
+  known.emplace(name, available);
+  return available;
 }
 
 const TReferenceFont& TReferenceFont::For(const TTextFont& font) {
@@ -74,21 +81,27 @@ quint32 TReferenceFont::Glyph(QChar c) const {
 }
 
 TAbcWidths TReferenceFont::Abc(QChar c) const {
+  TGlyphData& data = Glyphs[c.unicode()];
+  if (data.Abc) return *data.Abc;
   const quint32 glyph = Glyph(c);
   QPointF advance;
   Raw.advancesForGlyphIndexes(&glyph, &advance, 1);
   const int32_t whole = RoundUnit(advance.x());
   const QRectF ink = Raw.boundingRect(glyph);
-  if (ink.width() <= 0) return {0, whole, 0};
-  TAbcWidths abc;
-  abc.A = RoundUnit(ink.left());
-  abc.B = RoundUnit(ink.right()) - abc.A;
-  abc.C = whole - abc.A - abc.B;
+  TAbcWidths abc{0, whole, 0};
+  if (ink.width() > 0) {
+    abc.A = RoundUnit(ink.left());
+    abc.B = RoundUnit(ink.right()) - abc.A;
+    abc.C = whole - abc.A - abc.B;
+  }
+  data.Abc = abc;
   return abc;
 }
 
 QPainterPath TReferenceFont::Outline(QChar c) const {
-  return Raw.pathForGlyph(Glyph(c));
+  TGlyphData& data = Glyphs[c.unicode()];
+  if (!data.Outline) data.Outline = Raw.pathForGlyph(Glyph(c));
+  return *data.Outline;
 }
 
 TReferenceMeasure TReferenceFont::Measure(const QString& text) const {

@@ -3,8 +3,10 @@
 
 #include "TextFont.h"
 
+#include <QHash>
 #include <QPainterPath>
 #include <QRawFont>
+#include <optional>
 
 // The A, B and C widths of a character: the space before its ink, the ink's width and the
 // space after it, in whole units. Together they make the character's advance.
@@ -51,6 +53,13 @@ private:
   explicit TReferenceFont(const TTextFont& font);
   quint32 Glyph(QChar c) const;
 
+  // Widths and outlines once per character: the font engine runs the glyph's hinting
+  // program every time it is asked.
+  struct TGlyphData {
+    std::optional<TAbcWidths> Abc;
+    std::optional<QPainterPath> Outline;
+  };
+  mutable QHash<char16_t, TGlyphData> Glyphs;
   QRawFont Raw;
   double AscentUnits = 0;
   double DescentUnits = 0;
