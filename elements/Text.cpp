@@ -136,8 +136,6 @@ TColor TText::DrawFontColor() const {
   return Selected ? SelectionColors().Outline : Font.Color;
 }
 
-// ---- Transforms ----------------------------------------------------------------------------
-
 void TText::MoveBy(TFloatPoint offset) {
   for (TFloatPoint& p : Box.C)
     p = {p.X + offset.X, p.Y + offset.Y};
@@ -220,8 +218,6 @@ void TText::SetColor(TColor color) {
   Font.Color = color;
 }
 
-// ---- Regions and bounds --------------------------------------------------------------------
-
 QPolygonF TText::TaggedOutline() const {
   const QPointF f = Box.Forward();
   const double half = std::abs(TextHeight()) / 2;
@@ -287,8 +283,6 @@ TLinkPart TText::LinkPartAt(QPoint device) const {
   if (LinkTarget && hits(lpTargetTag)) return lpTargetTag;
   return lpNone;
 }
-
-// ---- Drawing -------------------------------------------------------------------------------
 
 void TText::DrawDottedBox(QPainter& canvas, TColor color) const {
   QPen pen(ToQColor(color), 0, Qt::DotLine);
@@ -395,8 +389,6 @@ void TText::DrawLinkHover(QPainter& canvas, TLinkPart part) const {
   canvas.restore();
   RestoreMapping(canvas);
 }
-
-// ---- Records -------------------------------------------------------------------------------
 
 void TText::WriteToStream(TStreamWriter& stream) const {
   FollowVariables();

@@ -156,8 +156,6 @@ TEST_F(Texts, LinkTagsWidenTheBoxAndAnswerWhereTheyAre) {
   EXPECT_EQ(text.LinkPartAt({199, 139}), lpExternalBand); // the band wins over the tag
 }
 
-// ---- Records -------------------------------------------------------------------------------
-
 TEST_F(Texts, RecordOfEveryVersion) {
   struct TCase {
     int Version;
