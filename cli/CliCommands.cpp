@@ -1,24 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CliCommands.h"
 
+#include "CliContext.h"
+#include "RenderCommand.h"
+
 #include "CliTexts.h"
 #include "DataFolder.h"
 #include "DocumentFileIO.h"
 #include "DocumentStream.h"
 #include "ElementListStream.h"
+#include "ElementWalk.h"
 #include "SafeFileWriter.h"
 #include "Settings.h"
 #include "Stream.h"
 
 #include <map>
 #include <optional>
-
-namespace {
-struct TCli {
-  QTextStream& Out;
-  QTextStream& Err;
-  int Language;
-};
 
 int Usage(const TCli& cli, const QString& why) {
   cli.Err << "velto-cli: " << why << "\n" << UiText(txCliHelp, cli.Language);
@@ -30,6 +27,8 @@ int Report(const TCli& cli, const TFileError& error, TCliExit exit) {
   return exit;
 }
 
+namespace {
+
 int Convert(const TCli& cli, const QString& in, const QString& out) {
   TDocument document;
   if (const TFileError error = LoadDocumentFile(in, document, {}, cli.Language))
@@ -40,8 +39,8 @@ int Convert(const TCli& cli, const QString& in, const QString& out) {
 }
 
 void CountKinds(const TElementList& elements, std::map<int, int>& counts) {
-  for (const TElementPtr& element : elements)
-    ++counts[element->Kind];
+  ForEachElement(elements, TWalkDepth::GroupsAndBodies,
+                 [&](TElement& element) { ++counts[element.Kind]; });
 }
 
 int Info(const TCli& cli, const QString& path) {
@@ -124,5 +123,6 @@ int RunCli(const QStringList& arguments, QTextStream* out, QTextStream* err,
     if (rest.size() != 1) return Usage(cli, UiText(txCliInfoArguments, cli.Language));
     return Info(cli, rest[0]);
   }
+  if (command == u"render") return Render(cli, rest);
   return Usage(cli, UiText(txCliUnknownCommand, cli.Language, command));
 }

@@ -151,12 +151,20 @@ TReadOutcome ReadLibraryBytes(const QByteArray& bytes, TPageData& page,
   const int32_t last = ReadLastPageIndex(stream, MinLibraryPageRecord);
   TElementReadContext context;
   context.LoadedComponents = loadedComponents;
-  for (int32_t i = 0; i <= last; ++i) {
-    TPageData record;
-    ReadPageRecord(stream, record, true, context);
-    page.Name = record.Name;
-    for (TElementPtr& element : record.Elements)
-      page.Elements.push_back(std::move(element));
+  // Components registered before a failure are destroyed with the record they were read
+  // into; the caller's list must not keep them.
+  const size_t registered = loadedComponents ? loadedComponents->size() : 0;
+  try {
+    for (int32_t i = 0; i <= last; ++i) {
+      TPageData record;
+      ReadPageRecord(stream, record, true, context);
+      page.Name = record.Name;
+      for (TElementPtr& element : record.Elements)
+        page.Elements.push_back(std::move(element));
+    }
+  } catch (...) {
+    if (loadedComponents) loadedComponents->resize(registered);
+    throw;
   }
   return TReadOutcome::Accepted;
 }

@@ -2,6 +2,10 @@
 #include "Bezier.h"
 #include "Element.h"
 #include "Kreis.h"
+#include "Bauteil.h"
+#include "Element.h"
+#include "Gruppe.h"
+#include "Kontakt.h"
 #include "Linie.h"
 #include "Loetpunkt.h"
 #include "PixelBitmap.h"
@@ -27,6 +31,14 @@ TElementPtr CreateElement(uint8_t code) {
     return std::make_unique<TPixelBitmap>();
   case ekBezier:
     return std::make_unique<TBezier>();
+  case ekText:
+    return std::make_unique<TText>();
+  case ekGruppe:
+    return std::make_unique<TGruppe>();
+  case ekBauteil:
+    return std::make_unique<TBauteil>();
+  case ekKontakt:
+    return std::make_unique<TKontakt>();
   default:
     return nullptr;
   }

@@ -59,6 +59,22 @@ public:
 private:
   TStreamReader& Stream;
 };
+
+// Lets the element being read see the context of its list, for the lists in its record.
+class TContextScope {
+public:
+  TContextScope(TStreamReader& stream, const TElementReadContext& context)
+      : Stream(stream), Saved(stream.Context) {
+    Stream.Context = &context;
+  }
+  ~TContextScope() { Stream.Context = Saved; }
+  TContextScope(const TContextScope&) = delete;
+  TContextScope& operator=(const TContextScope&) = delete;
+
+private:
+  TStreamReader& Stream;
+  const TElementReadContext* Saved;
+};
 } // namespace
 
 TElementPtr ReadElement(TStreamReader& stream, const TElementReadContext& context) {
@@ -79,7 +95,10 @@ TElementPtr ReadElement(TStreamReader& stream, const TElementReadContext& contex
   element->OnGetScale = context.OnGetScale;
   element->OnRestoreMapping = context.OnRestoreMapping;
   element->SetSelected(false);
-  element->ReadFromStream(stream);
+  {
+    TContextScope scope(stream, context);
+    element->ReadFromStream(stream);
+  }
   if (element->Kind == ekLinie) return LineToPolyline(static_cast<const TLinie&>(*element));
   if (element->Kind == ekBauteil && context.LoadedComponents)
     context.LoadedComponents->push_back(element.get());

@@ -29,3 +29,9 @@ inline TFloatPoint MirroredHorizontally(TFloatPoint p, TFloatPoint c) {
 inline TFloatPoint MirroredVertically(TFloatPoint p, TFloatPoint c) {
   return {p.X, 2 * c.Y - p.Y};
 }
+
+// A point moved by `ratio` of its way from `anchor`.
+inline TFloatPoint StretchPoint(TFloatPoint p, TFloatPoint anchor, double ratio) {
+  return {static_cast<float>(anchor.X + (double(p.X) - anchor.X) * ratio),
+          static_cast<float>(anchor.Y + (double(p.Y) - anchor.Y) * ratio)};
+}

@@ -5,6 +5,7 @@
 
 #include <QtEndian>
 #include <cmath>
+#include <algorithm>
 #include <cstring>
 
 void TStreamReader::Need(qsizetype n) const {
@@ -85,6 +86,17 @@ QString TStreamReader::ReadChars(qsizetype n) {
   return text;
 }
 
+QString TStreamReader::ReadSizedString(int capacity) {
+  const qsizetype offset = Pos;
+  const int32_t count = ReadI32();
+  if (count < 0 || count > 255)
+    throw TReadError(
+        QStringLiteral("a text claims %1 characters at offset %2").arg(count).arg(offset));
+  // The length byte of the stored short string says how many of the characters count.
+  const int used = std::min<int>(ReadU8(), count);
+  return ReadChars(count).left(std::min(used, capacity));
+}
+
 void TStreamReader::CheckCount(int64_t count, qsizetype minItemSize, const char* what) const {
   if (count < 0 || count * minItemSize > Remaining())
     throw TReadError(QStringLiteral("the %1 count %2 at offset %3 is more than the data holds")
@@ -120,4 +132,11 @@ void TStreamWriter::WriteShortString(const QString& text, int capacity) {
   WriteU8(static_cast<uint8_t>(chars.size()));
   Bytes.append(chars);
   WriteZeros(capacity - chars.size());
+}
+
+void TStreamWriter::WriteSizedString(const QString& text, int capacity) {
+  const QByteArray chars = ToWindows1252(text).left(std::min(capacity, 255));
+  WriteI32(static_cast<int32_t>(chars.size()));
+  WriteU8(static_cast<uint8_t>(chars.size()));
+  Bytes.append(chars);
 }

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <stdexcept>
 
+struct TElementReadContext;
+
 // A stream that cannot be read as Velto data: cut short, or holding a value no writer makes.
 class TReadError : public std::runtime_error {
 public:
@@ -40,6 +42,9 @@ public:
   QString ReadShortString(int capacity);
   // n single-byte characters.
   QString ReadChars(qsizetype n);
+  // A 32-bit count n, then a length byte and n characters, of which the first (length byte)
+  // count; n above 255 is damage. The text is cut to `capacity`.
+  QString ReadSizedString(int capacity = 255);
 
   // A count read from the stream before `count` items of at least `minItemSize` bytes each:
   // fails at once when the bytes left cannot hold them, so no count drives a large allocation.
@@ -53,6 +58,9 @@ public:
 
   // How deep nested element lists go at this moment; readers of groups raise it.
   int Depth = 0;
+  // The context of the element list being read, so that groups and components can hand it
+  // on to the lists inside their records.
+  const TElementReadContext* Context = nullptr;
 
 private:
   void Need(qsizetype n) const;
@@ -81,6 +89,8 @@ public:
   // Cut to the capacity; the unused character bytes are zeros.
   void WriteShortString(const QString& text, int capacity);
   void WriteChars(const QByteArray& chars) { Bytes.append(chars); }
+  // The counterpart of TStreamReader::ReadSizedString; cut to the capacity.
+  void WriteSizedString(const QString& text, int capacity = 255);
 
   const QByteArray& Data() const { return Bytes; }
   QByteArray& Data() { return Bytes; }

@@ -12,7 +12,11 @@ inline constexpr TUiText txCliHelp{
     u"  convert EIN AUS  Liest ein Velto-Dokument jeder Version (.vlt, .vlt7) und\n"
     u"                   schreibt es als aktuelles .vlt7-Dokument.\n"
     u"  info DATEI       Zeigt die Version der Datei, ihre Blätter mit ihren Größen und\n"
-    u"                   die Anzahl der Elemente jeder Art.\n"
+    u"                   die Anzahl der Elemente jeder Art, auch in Gruppen und Bauteilen.\n"
+    u"  render EIN AUS.png [--page N] [--zoom Z]\n"
+    u"                   Zeichnet ein Blatt wie am Bildschirm als PNG-Bild, auf Weiß und\n"
+    u"                   ohne Raster. N zählt ab 1, ohne Angabe das aktuelle Blatt; Z sind\n"
+    u"                   Pixel je 0,1 mm, von 0,05 bis 30, ohne Angabe 1.\n"
     u"  --help           Zeigt diesen Text.\n"
     u"\n"
     u"Optionen (vor dem Befehl):\n"
@@ -27,7 +31,13 @@ inline constexpr TUiText txCliHelp{
     u"  convert IN OUT   Read a Velto document of any version (.vlt, .vlt7) and write it\n"
     u"                   as a current .vlt7 document.\n"
     u"  info FILE        Print the file's version, its pages with their sizes and the\n"
-    u"                   number of elements of each kind.\n"
+    u"                   number of elements of each kind, counting the elements inside\n"
+    u"                   groups and component bodies too.\n"
+    u"  render IN OUT.png [--page N] [--zoom Z]\n"
+    u"                   Draw one page into a PNG picture as the page shows it on screen,\n"
+    u"                   on white and without the grid. N counts from 1 and defaults to\n"
+    u"                   the document's current page; Z is device pixels per 0.1 mm, from\n"
+    u"                   0.05 to 30, default 1.\n"
     u"  --help           Show this text.\n"
     u"\n"
     u"Options (before the command):\n"
@@ -43,7 +53,13 @@ inline constexpr TUiText txCliHelp{
     u"                   Lit un document Velto de toute version (.vlt, .vlt7) et\n"
     u"                   l´écrit comme document .vlt7 actuel.\n"
     u"  info FICHIER     Affiche la version du fichier, ses pages avec leurs tailles et\n"
-    u"                   le nombre d´éléments de chaque type.\n"
+    u"                   le nombre d´éléments de chaque type, y compris dans les\n"
+    u"                   groupes et les composants.\n"
+    u"  render ENTRÉE SORTIE.png [--page N] [--zoom Z]\n"
+    u"                   Dessine une page comme à l´écran dans une image PNG, sur fond\n"
+    u"                   blanc et sans grille. N compte à partir de 1, par défaut la page\n"
+    u"                   actuelle ; Z est le nombre de pixels par 0,1 mm, de 0,05 à 30,\n"
+    u"                   par défaut 1.\n"
     u"  --help           Affiche ce texte.\n"
     u"\n"
     u"Options (avant la commande) :\n"
@@ -78,5 +94,34 @@ inline constexpr TUiText txCliInfoPages{u"Blätter: %1 (aktuell %2)", u"Pages: %
 inline constexpr TUiText txCliInfoPage{u"  %1: \"%2\" %3 x %4 mm, %5 Elemente",
                                        u"  %1: \"%2\" %3 x %4 mm, %5 elements",
                                        u"  %1 : \"%2\" %3 x %4 mm, %5 éléments"};
-inline constexpr TUiText txCliInfoKinds{u"Elemente nach Art:", u"Elements by kind:",
-                                        u"Éléments par type :"};
+inline constexpr TUiText txCliInfoKinds{
+    u"Elemente nach Art (auch in Gruppen und Bauteilen):",
+    u"Elements by kind (inside groups and component bodies included):",
+    u"Éléments par type (y compris dans les groupes et les composants) :"};
+
+// The arguments of "render". %1: the option or value as given.
+inline constexpr TUiText txCliRenderArguments{
+    u"render braucht eine Eingabedatei und eine PNG-Datei",
+    u"render needs an input and an output file",
+    u"render demande un fichier d´entrée et un fichier de sortie"};
+inline constexpr TUiText txCliOptionValue{u"%1 braucht einen Wert", u"%1 needs a value",
+                                          u"%1 demande une valeur"};
+inline constexpr TUiText txCliUnknownOption{u"unbekannte Option \"%1\"", u"unknown option \"%1\"",
+                                            u"option inconnue \"%1\""};
+inline constexpr TUiText txCliBadPage{u"das Blatt \"%1\" ist keine Zahl ab 1",
+                                      u"the page \"%1\" is not a number from 1 on",
+                                      u"la page \"%1\" n´est pas un nombre à partir de 1"};
+inline constexpr TUiText txCliBadZoom{u"der Zoom \"%1\" ist keine Zahl von 0,05 bis 30",
+                                      u"the zoom \"%1\" is not a number from 0.05 to 30",
+                                      u"le zoom \"%1\" n´est pas un nombre de 0,05 à 30"};
+// %1: the page number asked for, %2: the number of pages.
+inline constexpr TUiText txCliNoSuchPage{u"es gibt kein Blatt %1: das Dokument hat %2",
+                                         u"there is no page %1: the document has %2",
+                                         u"il n´y a pas de page %1 : le document en a %2"};
+// %1: the page number, %2 and %3: the picture's width and height.
+inline constexpr TUiText txCliPageTooLarge{
+    u"Blatt %1 wäre %2 x %3 Pixel groß; bitte einen kleineren Zoom wählen",
+    u"page %1 would be %2 x %3 pixels; choose a smaller zoom",
+    u"la page %1 ferait %2 x %3 pixels ; choisissez un zoom plus petit"};
+inline constexpr TUiText txCliPageNoArea{u"Blatt %1 hat keine Fläche", u"page %1 has no area",
+                                         u"la page %1 n´a pas de surface"};

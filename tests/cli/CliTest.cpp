@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "../document/DocumentBuilder.h"
+#include "../elements/InkSupport.h"
+#include "../elements/TextRecords.h"
 
 #include "CliCommands.h"
 #include "Element.h"
 #include "SafeFileWriter.h"
 
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -125,5 +128,110 @@ TEST(Cli, AWrongLanguageOptionIsAWrongArgument) {
   // The option belongs before the command.
   EXPECT_EQ(RunTool({"--help", "--lang", "en"}).Exit, 0);
   EXPECT_EQ(RunTool({"info", "--lang", "en"}).Exit, 1);
+}
+
+TextFields Label(const char* text, TFloatPoint topLeft, float width, float height) {
+  TextFields f;
+  f.Text = text;
+  f.Height = static_cast<int32_t>(height);
+  f.Box = {{topLeft,
+            {topLeft.X + width, topLeft.Y},
+            {topLeft.X + width, topLeft.Y + height},
+            {topLeft.X, topLeft.Y + height}}};
+  return f;
+}
+
+// A document whose first page holds a text, a contact, a group and a component, each in its
+// own quarter of the page; the second page is empty.
+QByteArray KindsDocument() {
+  const QByteArray text = Element(ekText, TextRecord(70, Label("Netzteil", {100, 100}, 600, 150)));
+  const QByteArray contact =
+      Element(ekKontakt, TextRecord(70, Label("GND", {1700, 100}, 300, 100)) +
+                             RecordBuilder().Sized("Pin 1").Bytes());
+  const QByteArray group = Element(
+      ekGruppe,
+      GroupRecord({Element(ekPolyline, PolylineRecord(70, {100, 1200}, {900, 1200})),
+                   Element(ekText, TextRecord(70, Label("Gruppe", {100, 1300}, 400, 100)))}));
+  ComponentFields component;
+  component.Body = {Element(ekPolyline, PolylineRecord(70, {1700, 1300}, {2500, 1300}))};
+  component.IdentifierText = Label("R1", {1700, 1400}, 200, 100);
+  component.IdentifierText.WithShownText = true;
+  component.IdentifierText.ShownText = "R1";
+  component.ValueText = Label("10k", {2100, 1400}, 300, 100);
+  return DocumentBuilder(70)
+      .Variables({})
+      .Switches(false, true)
+      .I32(0)
+      .I32(1)
+      .Page("Alle", 5, 4,
+            text + contact + group + Element(ekBauteil, ComponentRecord(70, component)))
+      .Page("Leer", 5)
+      .Bytes();
+}
+
+TEST(Cli, RenderDrawsThePageWhereItsElementsAre) {
+  QTemporaryDir dir;
+  const QString in = dir.filePath("alle.vlt7"), out = dir.filePath("alle.png");
+  ASSERT_TRUE(WriteFileSafely(in, KindsDocument(), false));
+  const CliRun run = RunTool({"render", in, out, "--zoom", "0.5"});
+  ASSERT_EQ(run.Exit, 0) << run.Err.toStdString();
+  const QImage image(out);
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), QSize(1485, 1050));
+  // Each element inks its own place at half a pixel per unit, and nothing else is drawn.
+  const QRect places[] = {{50, 50, 300, 75},     // the text
+                          {850, 50, 150, 50},    // the contact
+                          {50, 600, 400, 100},   // the group's line and text
+                          {850, 650, 400, 100}}; // the component's line and texts
+  int inked = 0;
+  for (QRect place : places) {
+    place.adjust(-3, -3, 3, 3); // smoothed edges and pen widths
+    EXPECT_GT(InkCount(image, place), 200) << place.x() << "," << place.y();
+    inked += InkCount(image, place);
+  }
+  EXPECT_EQ(InkCount(image, image.rect()), inked);
+
+  // The empty second page is white; by default the current (first) page is drawn at zoom 1.
+  ASSERT_EQ(RunTool({"render", in, out, "--page", "2"}).Exit, 0);
+  EXPECT_TRUE(InkBounds(QImage(out)).isEmpty());
+  ASSERT_EQ(RunTool({"render", in, out}).Exit, 0);
+  EXPECT_EQ(QImage(out).size(), QSize(2970, 2100));
+
+  const CliRun info = RunTool({"--lang", "en", "info", in});
+  EXPECT_TRUE(info.Out.contains("inside groups and component bodies")) << info.Out.toStdString();
+  EXPECT_TRUE(info.Out.contains("text (3): 2"));
+  EXPECT_TRUE(info.Out.contains("polyline (4): 2"));
+  EXPECT_TRUE(info.Out.contains("\"Alle\" 297 x 210 mm, 4 elements"));
+}
+
+TEST(Cli, RenderRefusesWhatItCannotDo) {
+  QTemporaryDir dir;
+  const QString in = dir.filePath("alle.vlt7"), out = dir.filePath("x.png");
+  ASSERT_TRUE(WriteFileSafely(in, KindsDocument(), false));
+  struct TCase {
+    QStringList Arguments;
+    int Exit;
+    const char* Says;
+  };
+  const TCase cases[] = {
+      {{"render", in}, 1, "input and an output"},
+      {{"render", in, out, "--page", "3"}, 1, "no page 3"},
+      {{"render", in, out, "--page", "0"}, 1, "the page \"0\""},
+      {{"render", in, out, "--zoom", "0"}, 1, "the zoom \"0\""},
+      {{"render", in, out, "--zoom", "zwei"}, 1, "the zoom"},
+      {{"render", in, out, "--zoom", "30"}, 1, "smaller zoom"},
+      {{"render", in, out, "--zoom"}, 1, "needs a value"},
+      {{"render", in, out, "--farbe", "rot"}, 1, "unknown option"},
+      {{"render", dir.filePath("fehlt.vlt7"), out}, 2, "fehlt.vlt7"},
+      {{"render", in, dir.filePath("fehlt/x.png")}, 3, "x.png"},
+  };
+  for (const TCase& c : cases) {
+    const CliRun run = RunTool(QStringList{"--lang", "en"} + c.Arguments);
+    EXPECT_EQ(run.Exit, c.Exit) << c.Arguments.join(' ').toStdString();
+    EXPECT_TRUE(run.Err.contains(QLatin1String(c.Says))) << run.Err.toStdString();
+  }
+  EXPECT_FALSE(QFile::exists(out));
+  EXPECT_TRUE(
+      RunTool({"--lang", "en", "--help"}).Out.contains("render IN OUT.png [--page N] [--zoom Z]"));
 }
 } // namespace

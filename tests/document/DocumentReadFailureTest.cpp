@@ -53,7 +53,7 @@ TEST_F(DocumentReadFailure, DamagedValuesEndTheReadWithAReason) {
   const TDamage cases[] = {
       {"unknown element kind", 0, QByteArray(1, 13), true},
       {"unknown element kind", 0, QByteArray(1, char(0x8F)), true},
-      {"cannot be read yet", 0, QByteArray(1, 7), true},
+      {"cannot be read yet", 0, QByteArray(1, 10), true},
       {"point count", 24, QByteArray::fromHex("FFFFFF7F"), true},          // last index 2^31-1
       {"point count", 24, QByteArray::fromHex("00000010"), true},          // absurd count
       {"version text", 6, QByteArray("x1"), false},                        // "VELTOx1"
@@ -130,5 +130,37 @@ TEST_F(DocumentFiles, DamagedFileNamesTheFileAndKeepsADocument) {
   EXPECT_EQ(missing.Kind, TFileError::CannotRead);
   EXPECT_EQ(document.Pages.size(), 1u);
   EXPECT_EQ(LoadDocumentFile(Dir.path(), document).Kind, TFileError::CannotRead); // a folder
+}
+
+TEST_F(DocumentFiles, NestedGroupsAndOverlongTextsNameTheFile) {
+  QByteArray nested;
+  for (int i = 0; i < 100000; ++i)
+    nested += RecordBuilder().U8(ekGruppe).I32(0).Bytes(); // a group holding the next one
+  nested += RecordBuilder().U8(ekGruppe).I32(-1).Bytes();
+  QByteArray text = RecordBuilder().U8(ekText).Common().Bytes() + QByteArray(32, '\0');
+  text += RecordBuilder().I32(300).U8(255).Raw(QByteArray(300, 'x')).Bytes();
+  struct TCase {
+    const char* Name;
+    QByteArray Elements;
+    const char* Why;
+  };
+  const TCase cases[] = {{"tief.vlt7", nested, "nested"}, {"lang.vlt7", text, "claims 300"}};
+  for (const TCase& c : cases) {
+    const QByteArray bytes = DocumentBuilder(70)
+                                 .Variables({})
+                                 .Switches(false, true)
+                                 .I32(0)
+                                 .I32(0)
+                                 .Page("P", 5, 1, c.Elements)
+                                 .Bytes();
+    const QString path = Write(c.Name, bytes);
+    TDocument document;
+    const TFileError error = LoadDocumentFile(path, document, {}, 1);
+    EXPECT_EQ(error.Kind, TFileError::Damaged);
+    const QString message = FileErrorText(error, 1);
+    EXPECT_TRUE(message.contains(path)) << message.toStdString();
+    EXPECT_TRUE(message.contains(QLatin1String(c.Why))) << message.toStdString();
+    EXPECT_GE(document.Pages.size(), 1u);
+  }
 }
 } // namespace

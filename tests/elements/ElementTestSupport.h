@@ -2,6 +2,7 @@
 #pragma once
 
 #include "DefaultStyles.h"
+#include "ElementSettings.h"
 #include "FileVersion.h"
 #include "ViewState.h"
 
@@ -16,6 +17,9 @@ protected:
     CurrentLineStyle() = TLineStyleDefaults{};
     CurrentShapeStyle() = TShapeStyleDefaults{};
     FileVersion = CurrentFileVersion;
+    ElementSettings() = TElementSettings{};
+    // Tests decide the Shift key themselves; the keyboard of the machine has no say.
+    ElementSettings().ShiftHeld = [] { return false; };
   }
   void TearDown() override { SetUp(); }
 };

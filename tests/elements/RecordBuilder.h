@@ -34,5 +34,12 @@ struct RecordBuilder {
   RecordBuilder& I32(int32_t v) { return Out.WriteI32(v), *this; }
   RecordBuilder& F32(float v) { return Out.WriteF32(v), *this; }
   RecordBuilder& Raw(const QByteArray& bytes) { return Out.WriteChars(bytes), *this; }
+  // A 32-bit count, the short string's length byte and the characters.
+  RecordBuilder& Sized(const QByteArray& chars) {
+    Out.WriteI32(static_cast<int32_t>(chars.size()));
+    Out.WriteU8(static_cast<uint8_t>(chars.size()));
+    Out.WriteChars(chars);
+    return *this;
+  }
   const QByteArray& Bytes() const { return Out.Data(); }
 };
