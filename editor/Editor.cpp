@@ -463,9 +463,21 @@ void TEditor::AutoScroll(QPoint pagePixel) {
   // drawn again at the new place by the next pointer move.
   HideOverlays();
   SetMovingElementsVisible(false);
+  const QPoint before = ScrollPosition();
   if (dx != 0) hbar->setValue(hbar->value() + dx);
   if (dy != 0) vbar->setValue(vbar->value() + dy);
-  repaint();
+  // Qt moved what stays visible; only the strips scrolled into view are painted, and at
+  // once, while the moving elements are hidden.
+  const QPoint moved = ScrollPosition() - before;
+  const QRect now(ScrollPosition(), ClientSize());
+  QRegion uncovered;
+  if (moved.x() > 0)
+    uncovered += QRect(now.right() - moved.x() + 1, now.top(), moved.x(), now.height());
+  if (moved.x() < 0) uncovered += QRect(now.left(), now.top(), -moved.x(), now.height());
+  if (moved.y() > 0)
+    uncovered += QRect(now.left(), now.bottom() - moved.y() + 1, now.width(), moved.y());
+  if (moved.y() < 0) uncovered += QRect(now.left(), now.top(), now.width(), -moved.y());
+  repaint(uncovered);
   SetMovingElementsVisible(true);
   if (!AutoScrollPending) {
     AutoScrollPending = true;

@@ -118,11 +118,27 @@ TEST_F(EditorPointer, ArrowKeysMoveThePageTheWayTheyPoint) {
   EXPECT_EQ(Scroll(), before);
 }
 
+TEST_F(EditorPointer, ScrollingRepaintsOnlyTheUncoveredStrip) {
+  const TFloatPoint middle = Editor->ToDrawing(AtViewport({400, 300}));
+  auto& shown = Add(MakeLine<TCountingPolyline>(middle.X - 50, middle.X + 50, middle.Y));
+  QCoreApplication::processEvents();
+  shown.Draws = 0;
+  // Each key press is its own turn of the event loop, as when the user presses them.
+  QTest::keyClick(Editor, Qt::Key_Right);
+  QCoreApplication::processEvents();
+  QTest::keyClick(Editor, Qt::Key_Down);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(shown.Draws, 0);
+}
+
 TEST_F(EditorPointer, DraggingNearTheEdgeScrolls) {
   auto& moving = Add(MakeLine(1500, 1600, 1000));
   moving.SetSelected(true);
+  auto& still = Add(MakeLine<TCountingPolyline>(1200, 1300, 900));
   const QPoint start = Scroll();
   const QSize client = Editor->ClientSize();
+  QCoreApplication::processEvents();
+  still.Draws = 0;
   QTest::mousePress(Editor, Qt::LeftButton, {}, AtViewport({400, 300}));
   // Far from the edges nothing scrolls.
   QTest::mouseMove(Editor, AtViewport({400, 250}));
@@ -130,6 +146,7 @@ TEST_F(EditorPointer, DraggingNearTheEdgeScrolls) {
   // Within 10 pixels of the right edge: 8 pixels at once, and more while the pointer stays.
   QTest::mouseMove(Editor, AtViewport({client.width() - 5, 300}));
   EXPECT_EQ(Scroll(), start + QPoint(8, 0));
+  EXPECT_EQ(still.Draws, 0); // only the strip scrolled into view was painted
   QTest::qWait(60);
   EXPECT_GT(Scroll().x(), start.x() + 8);
   EXPECT_EQ(Scroll().y(), start.y());
