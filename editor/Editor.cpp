@@ -573,9 +573,3 @@ void TEditor::keyPressEvent(QKeyEvent* event) {
   }
   QWidget::keyPressEvent(event);
 }
-
-bool TEditor::focusNextPrevChild(bool next) {
-  TScrollBoxEx* box = ScrollBox();
-  if (box && box->WantsSpecialKey(next ? Qt::Key_Tab : Qt::Key_Backtab)) return false;
-  return QWidget::focusNextPrevChild(next);
-}

@@ -135,7 +135,6 @@ protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  bool focusNextPrevChild(bool next) override;
 
   // What the editing tools draw over the elements: handles, magnetic lines, the reference
   // marker. The mapping is applied before and after.

@@ -118,6 +118,12 @@ bool TScrollBoxEx::eventFilter(QObject* watched, QEvent* event) {
   return QScrollArea::eventFilter(watched, event);
 }
 
+bool TScrollBoxEx::focusNextPrevChild(bool next) {
+  // A wanted Tab is not a focus move: it arrives as a key press, first at the page.
+  if (WantsSpecialKey(next ? Qt::Key_Tab : Qt::Key_Backtab)) return false;
+  return QScrollArea::focusNextPrevChild(next);
+}
+
 void TScrollBoxEx::keyPressEvent(QKeyEvent* event) {
   event->ignore();
   if (OnKeyDownX) OnKeyDownX(*this, *event);

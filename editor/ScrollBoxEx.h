@@ -50,6 +50,8 @@ protected:
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The page's children ask their parents in turn, so this answers for the page too.
+  bool focusNextPrevChild(bool next) override;
 
 private:
   void ConnectBar(QScrollBar* bar, bool horizontal);

@@ -233,4 +233,29 @@ TEST_F(EditorPointer, ScrollRequestsZoomInsteadWhenWanted) {
   EXPECT_EQ(bar->value(), before + 40);
   EXPECT_EQ(scrolls, 1);
 }
+TEST_F(EditorPointer, TabReachesThePageWhenTheContainerWantsIt) {
+  QWidget neighbour(Box.get());
+  neighbour.setFocusPolicy(Qt::StrongFocus);
+  neighbour.show();
+  QList<int> keys;
+  Box->OnKeyDownX = [&](TScrollBoxEx&, QKeyEvent& key) {
+    keys << key.key();
+    key.accept();
+  };
+  bool wanted = false;
+  Box->OnWantSpecialKey = [&](TScrollBoxEx&, int key, bool& want) {
+    if (key == Qt::Key_Tab) want = wanted;
+  };
+  Box->activateWindow();
+  Editor->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Editor->hasFocus(); }));
+  wanted = true;
+  QTest::keyClick(Editor, Qt::Key_Tab);
+  EXPECT_TRUE(Editor->hasFocus());
+  EXPECT_EQ(keys, QList<int>({Qt::Key_Tab}));
+  wanted = false;
+  QTest::keyClick(Editor, Qt::Key_Tab);
+  EXPECT_FALSE(Editor->hasFocus());
+  EXPECT_EQ(keys.size(), 1);
+}
 } // namespace
