@@ -86,6 +86,15 @@ TEST_F(EditorView, KeypadStepsKeepTheMiddleAndStopAtTheLimits) {
   Editor->SetZoom(25);
   QTest::keyClick(Editor, Qt::Key_Plus, Qt::KeypadModifier);
   EXPECT_EQ(Editor->Zoom(), 30.f);
+  // The zoom tool centres the clicked point.
+  Editor->SetZoom(1);
+  Editor->ZoomInStep(TFloatPoint{700, 600});
+  EXPECT_FLOAT_EQ(Editor->Zoom(), 1.4f);
+  EXPECT_NEAR(middle().X, 700, 1);
+  EXPECT_NEAR(middle().Y, 600, 1);
+  Editor->ZoomOutStep(TFloatPoint{900, 800});
+  EXPECT_FLOAT_EQ(Editor->Zoom(), 1.f);
+  EXPECT_NEAR(middle().X, 900, 1);
   // The plus key of the main keyboard is not a zoom key.
   Editor->SetZoom(1);
   QTest::keyClick(Editor, Qt::Key_Plus);
@@ -166,7 +175,14 @@ TEST_F(EditorView, ZoomElementsAndSelection) {
   Editor->SizeHandlesVisible = true;
   QTest::keyClick(Editor, Qt::Key_F7);
   EXPECT_NEAR(Editor->Zoom(), std::min(client.width(), client.height()) / 110.0, 0.1);
-  const QPoint centre = Editor->ToPagePixels({2050, 1550}) - Scroll();
+  QPoint centre = Editor->ToPagePixels({2050, 1550}) - Scroll();
+  EXPECT_NEAR(centre.x(), client.width() / 2, 1);
+  EXPECT_NEAR(centre.y(), client.height() / 2, 1);
+
+  Editor->SetZoom(1);
+  Editor->SetScrollPosition({0, 0});
+  Editor->CenterSelection();
+  centre = Editor->ToPagePixels({2050, 1550}) - Scroll();
   EXPECT_NEAR(centre.x(), client.width() / 2, 1);
   EXPECT_NEAR(centre.y(), client.height() / 2, 1);
 }
