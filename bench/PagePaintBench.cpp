@@ -55,8 +55,8 @@ const std::vector<TElementMaker>& Makers() {
 }
 
 // The elements cover an A4 landscape page evenly, row by row.
-const TPageData& BenchPage() {
-  static const TPageData page = [] {
+TPageData& BenchPage() {
+  static TPageData page = [] {
     TPageData p;
     const int columns = 160, rows = ElementCount / columns;
     const float dx = p.Width * 10.f / columns, dy = p.Height * 10.f / rows;
@@ -75,13 +75,19 @@ double FitZoom(const TPageData& page) {
 }
 
 void Paint(benchmark::State& state, double zoom, QRect clip) {
-  const TPageData& page = BenchPage();
+  TPageData& page = BenchPage();
   QImage image(Screen, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::gray);
   const TPagePainter painter(page, EditorSettings());
   TPagePaintOptions options;
   options.Mapping = TPageMapping::Uniform(zoom);
   options.Clip = clip;
+  // Elements ask for the page's mapping back after drawing in pixels, as on the canvas.
+  for (const TElementPtr& element : page.Elements)
+    element->OnRestoreMapping = [&options](QPainter& canvas) {
+      options.Mapping.Apply(canvas);
+      options.Mapping.Publish();
+    };
   int drawn = 0;
   for (auto _ : state) {
     QPainter canvas(&image);
@@ -89,6 +95,8 @@ void Paint(benchmark::State& state, double zoom, QRect clip) {
     drawn = painter.Paint(canvas, options);
   }
   state.counters["drawn"] = drawn;
+  for (const TElementPtr& element : page.Elements)
+    element->OnRestoreMapping = nullptr;
 }
 
 void BM_PaintZoomToPage(benchmark::State& state) {
