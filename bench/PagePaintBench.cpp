@@ -61,7 +61,9 @@ TPageData& BenchPage() {
     const int columns = 160, rows = ElementCount / columns;
     const float dx = p.Width * 10.f / columns, dy = p.Height * 10.f / rows;
     for (int i = 0; i < ElementCount; ++i) {
-      const float x = (i % columns) * dx, y = (i / columns) * dy;
+      const float x = static_cast<float>(i % columns) * dx;
+      const int row = i / columns;
+      const float y = static_cast<float>(row) * dy;
       p.Elements.push_back(Makers()[i % Makers().size()](x, y));
     }
     return p;

@@ -43,8 +43,8 @@ TEST_F(EditorPointer, WheelZoomsAboutThePointUnderThePointer) {
   const QPoint pointer = Editor->mapFromGlobal(QCursor::pos());
   EXPECT_NEAR(Editor->ToDrawing(pointer).X, under.X, 1);
   EXPECT_NEAR(Editor->ToDrawing(pointer).Y, under.Y, 1);
-  EXPECT_NEAR((pointer - Scroll()).x(), client.width() / 2, 1);
-  EXPECT_NEAR((pointer - Scroll()).y(), client.height() / 2, 1);
+  EXPECT_NEAR((pointer - Scroll()).x(), client.width() / 2.0, 1);
+  EXPECT_NEAR((pointer - Scroll()).y(), client.height() / 2.0, 1);
   EXPECT_GE(rulerReports, 1);
 
   Wheel(Editor, pointer, -120);

@@ -176,15 +176,15 @@ TEST_F(EditorView, ZoomElementsAndSelection) {
   QTest::keyClick(Editor, Qt::Key_F7);
   EXPECT_NEAR(Editor->Zoom(), std::min(client.width(), client.height()) / 110.0, 0.1);
   QPoint centre = Editor->ToPagePixels({2050, 1550}) - Scroll();
-  EXPECT_NEAR(centre.x(), client.width() / 2, 1);
-  EXPECT_NEAR(centre.y(), client.height() / 2, 1);
+  EXPECT_NEAR(centre.x(), client.width() / 2.0, 1);
+  EXPECT_NEAR(centre.y(), client.height() / 2.0, 1);
 
   Editor->SetZoom(1);
   Editor->SetScrollPosition({0, 0});
   Editor->CenterSelection();
   centre = Editor->ToPagePixels({2050, 1550}) - Scroll();
-  EXPECT_NEAR(centre.x(), client.width() / 2, 1);
-  EXPECT_NEAR(centre.y(), client.height() / 2, 1);
+  EXPECT_NEAR(centre.x(), client.width() / 2.0, 1);
+  EXPECT_NEAR(centre.y(), client.height() / 2.0, 1);
 }
 
 TEST_F(EditorView, CenterOnScrollsAndReportsTheRulersOnce) {
