@@ -54,6 +54,8 @@ TEditor::TEditor(TPageData* page, QWidget* parent)
 }
 
 TEditor::~TEditor() {
+  // The container's scroll bars follow the page's removal after this body has run.
+  if (TScrollBoxEx* box = ScrollBox()) box->PageDestroyed(this);
   // The main window treats the elements of a page that goes as deleted.
   if (Events.OnElementsRemoved) {
     for (const TElementPtr& element : PageData->Elements)

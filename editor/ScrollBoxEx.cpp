@@ -50,6 +50,10 @@ TEditor* TScrollBoxEx::SetPage(TEditor* page) {
   return previous;
 }
 
+void TScrollBoxEx::PageDestroyed(const TEditor* page) {
+  if (CurrentPage == page) CurrentPage = nullptr;
+}
+
 void TScrollBoxEx::SetSmoothScrolling(bool smooth) {
   Smooth = smooth;
   horizontalScrollBar()->setTracking(smooth);

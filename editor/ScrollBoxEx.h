@@ -21,6 +21,8 @@ public:
   // position. The page shown before is handed back to the caller, hidden and without parent.
   TEditor* SetPage(TEditor* page);
   TEditor* Page() const { return CurrentPage; }
+  // Called by a page that is destroyed while it is shown.
+  void PageDestroyed(const TEditor* page);
 
   // The page follows the thumb while it is dragged (default), or jumps when it is released.
   void SetSmoothScrolling(bool smooth);

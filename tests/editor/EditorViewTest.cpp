@@ -216,6 +216,17 @@ TEST_F(EditorView, PagesKeepTheirScrollPositionInTheContainer) {
   EXPECT_EQ(Scroll(), first);
 }
 
+TEST_F(EditorView, ContainerOutlivesAPageDeletedWhileShown) {
+  Editor->SetZoom(1);
+  Box->verticalScrollBar()->setValue(200);
+  delete Editor;
+  EXPECT_EQ(Box->Page(), nullptr);
+  Box->resize(300, 300);
+  Box->verticalScrollBar()->setValue(10);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Page.ScrollY, 200);
+}
+
 TEST_F(EditorView, ElementsOutsideTheRepaintedAreaAreNotDrawn) {
   Editor->SetZoom(1);
   auto& near = Add(MakeLine<TCountingPolyline>(50, 150, 50));
