@@ -324,11 +324,10 @@ void TEditor::PaintOnCanvas(QPainter& canvas, QPoint devicePoint, QPoint originP
 }
 
 void TEditor::ConnectElement(TElement& element) {
-  element.OnTextChanged = [this](TElement& text) {
-    if (Events.OnExpandText) Events.OnExpandText(text, false);
-  };
-  element.OnGetScale = [this] { return PageData->Scale; };
-  element.OnRestoreMapping = [this](QPainter& canvas) { ApplyMapping(canvas); };
+  const TElementReadContext context = ReadContext();
+  element.OnTextChanged = context.OnTextChanged;
+  element.OnGetScale = context.OnGetScale;
+  element.OnRestoreMapping = context.OnRestoreMapping;
 }
 
 TElementReadContext TEditor::ReadContext() {
