@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLocale>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -9,7 +9,8 @@ int main(int argc, char** argv) {
   qputenv("QT_SCALE_FACTOR", "1");
   ::testing::InitGoogleTest(&argc, argv);
   QStandardPaths::setTestModeEnabled(true);
-  QGuiApplication app(argc, argv);
+  // Widgets are tested in the same run, so the application is a widget application.
+  QApplication app(argc, argv);
   // A locale given for the run sets Qt's default too, so number formatting is exercised.
   const QByteArray locale = qgetenv("VELTO_TEST_LOCALE");
   QLocale::setDefault(locale.isEmpty() ? QLocale::c() : QLocale(QString::fromLatin1(locale)));

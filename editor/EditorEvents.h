@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Color.h"
+
+#include <QPoint>
+#include <QString>
+#include <functional>
+
+class TEditor;
+class TElement;
+
+// What a page canvas tells the main window. Each is called only when set.
+struct TEditorEvents {
+  using TNotify = std::function<void(TEditor&)>;
+
+  // The scroll position or the zoom changed: the rulers named by the flags need repainting.
+  std::function<void(TEditor&, bool horizontal, bool vertical)> OnRulersChanged;
+  // A drawing tool ended (Esc, right button, placing finished).
+  TNotify OnToolFinished;
+  // The pointer moved or the zoom changed: the four status texts, the snapped pointer in
+  // the container's viewport pixels (for the ruler marks; (-100, -100) for none), the zoom.
+  std::function<void(TEditor&, const QString& x, const QString& y, const QString& third,
+                     const QString& fourth, QPoint point, double zoom)>
+      OnStatus;
+  // The selection or the content changed.
+  TNotify OnChange;
+  // A multi-click element started or ended.
+  TNotify OnDrawingStateChanged;
+  // Hover information for the identifier and value fields, in the given colour.
+  std::function<void(TEditor&, const QString& first, TColor color, const QString& second)>
+      OnInfoText;
+  // A text element's text was set and its variables need expanding.
+  std::function<void(TElement& text, bool flag)> OnExpandText;
+  // The component properties dialog has closed.
+  TNotify OnComponentChanged;
+  // Selected elements are about to be deleted, or the page is destroyed.
+  TNotify OnElementsRemoved;
+  // Elements arrived by paste or drop.
+  TNotify OnLinksChanged;
+  // Ctrl+Tab in the standard tool.
+  TNotify OnNextPage;
+  // A double click on the hovered link.
+  TNotify OnFollowLink;
+  // The pointer is on the target tag of a link target.
+  TNotify OnLinkHover;
+  // The selection is being cleared while the parent-child view is on.
+  TNotify OnClearRelations;
+  // A component's selection changed while the parent-child view is on.
+  TNotify OnRelationsChanged;
+};

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Color.h"
+
+// The view settings that all pages share and the interface colours the canvas paints with.
+// The values are those of a fresh installation; the settings file and the settings dialog
+// overwrite them at start-up and when the user changes them.
+struct TEditorSettings {
+  int GridContrast = 2; // 0 no grid, 1 light, 2 medium, 3 dark
+  int GridMarks = 2;    // major marks: 0 none, 1 every 4th, 2 every 5th, 3 every 10th step
+  bool DotGrid = true;  // false draws lines
+  bool RulersShown = true;
+  bool GridSnap = true;
+  bool RubberBand = true;
+  bool ConnectionSnap = true;
+  int AngleSnap = 450;         // tenths of a degree, 0 off
+  int RotationAngleSnap = 150; // tenths of a degree, 0 off
+
+  TColor PageColor = 0xF2FEFF;
+  // Behind the form-sheet layer while it is edited and behind a component being edited, so
+  // that the user sees at once that the normal drawing is not what is being worked on.
+  TColor BackgroundEditColor = 0xE6E6E6;
+  TColor ExternalLinkColor = 0xCCCCF6;
+};
+
+// The one set of settings the program runs with.
+TEditorSettings& EditorSettings();
+
+// Grid steps between major marks for a "marks" setting: 0 (none), 4, 5 or 10.
+int GridMarkInterval(int marks);
