@@ -3,6 +3,8 @@
 
 #include "CliTexts.h"
 #include "DocumentFileIO.h"
+#include "EditorSettings.h"
+#include "PagePainter.h"
 #include "SafeFileWriter.h"
 #include "ViewState.h"
 
@@ -22,6 +24,7 @@ struct TRenderOptions {
   QString In, Out;
   int Page = 0; // from 1; 0 for the document's current page
   double Zoom = 1;
+  bool Grid = false;
 };
 
 // Reads the arguments of render; an empty result means they are fine.
@@ -41,6 +44,8 @@ QString ParseRenderArguments(const QStringList& args, TRenderOptions& options, i
         if (!ok || !(options.Zoom >= MinZoom && options.Zoom <= MaxZoom))
           return UiText(txCliBadZoom, l, value);
       }
+    } else if (arg == u"--grid") {
+      options.Grid = true;
     } else if (arg.startsWith(u"--")) {
       return UiText(txCliUnknownOption, l, arg);
     } else {
@@ -82,13 +87,15 @@ int Render(const TCli& cli, const QStringList& arguments) {
     return Report(cli, {TFileError::CannotWrite, options.Out, {}}, CliCannotWrite);
   image.fill(Qt::white);
   {
-    // The page's own drawing code, at the zoom asked for, as on screen.
-    TViewState view;
-    view.ZoomX = view.ZoomY = options.Zoom;
-    TViewStateScope scope(view);
-    QPainter painter(&image);
-    for (const TElementPtr& element : page.Elements)
-      element->Draw(painter);
+    // The page painter of the canvas, at the zoom asked for, on white paper.
+    TViewStateScope scope(View());
+    QPainter canvas(&image);
+    const TPagePainter painter(page, EditorSettings());
+    TPagePaintOptions paint;
+    paint.Mapping = TPageMapping::Uniform(options.Zoom);
+    paint.Clip = image.rect();
+    if (options.Grid) painter.PaintGrid(canvas, paint);
+    painter.PaintOnCanvas(canvas, paint.Mapping, false, false);
   }
   QByteArray png;
   QBuffer buffer(&png);

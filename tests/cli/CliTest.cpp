@@ -194,6 +194,11 @@ TEST(Cli, RenderDrawsThePageWhereItsElementsAre) {
   // The empty second page is white; by default the current (first) page is drawn at zoom 1.
   ASSERT_EQ(RunTool({"render", in, out, "--page", "2"}).Exit, 0);
   EXPECT_TRUE(InkBounds(QImage(out)).isEmpty());
+  // With --grid the grid shows across the whole page, as on screen.
+  ASSERT_EQ(RunTool({"render", in, out, "--page", "2", "--grid"}).Exit, 0);
+  const QRect grid = InkBounds(QImage(out));
+  EXPECT_GT(grid.width(), 2900);
+  EXPECT_GT(grid.height(), 2000);
   ASSERT_EQ(RunTool({"render", in, out}).Exit, 0);
   EXPECT_EQ(QImage(out).size(), QSize(2970, 2100));
 
