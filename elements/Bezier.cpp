@@ -132,17 +132,8 @@ QRect TBezier::GetScreenRect() const {
   // Large line ends reach beyond the pen and tolerance margins; without them the repaint
   // would leave pieces of the old arrows behind.
   if (Points.size() >= 2) {
-    auto widen = [&](int style, TFloatPoint end, double direction) {
-      if (style == 0) return;
-      for (TFloatPoint p : LineEndQuad(style, end, direction, PenWidth, EndSize)) {
-        r.Left = std::min(r.Left, p.X);
-        r.Top = std::min(r.Top, p.Y);
-        r.Right = std::max(r.Right, p.X);
-        r.Bottom = std::max(r.Bottom, p.Y);
-      }
-    };
-    widen(StartEnd, Points.front(), StartDirection());
-    widen(EndEnd, Points.back(), EndDirection());
+    WidenByLineEnd(r, StartEnd, Points.front(), StartDirection(), PenWidth, EndSize);
+    WidenByLineEnd(r, EndEnd, Points.back(), EndDirection(), PenWidth, EndSize);
   }
   const int grow = View().HitTolerance(true) + PenWidth;
   return View().ToDeviceRect({static_cast<float>(RoundUnit(r.Left) - grow),

@@ -4,6 +4,7 @@
 #include "ViewState.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 double LineEndBaseSize(int penWidth, int endSize) {
@@ -107,4 +108,15 @@ std::array<TFloatPoint, 4> LineEndQuad(int style, TFloatPoint end, double direct
   const double t = penWidth / 2.0 + 1;
   const double s = t - c * u;
   return {at.At(s, -u), at.At(s, u), at.At(t, u), at.At(t, -u)};
+}
+
+void WidenByLineEnd(TFloatRect& box, int style, TFloatPoint end, double direction, int penWidth,
+                    int endSize) {
+  if (style == 0) return;
+  for (TFloatPoint p : LineEndQuad(style, end, direction, penWidth, endSize)) {
+    box.Left = std::min(box.Left, p.X);
+    box.Top = std::min(box.Top, p.Y);
+    box.Right = std::max(box.Right, p.X);
+    box.Bottom = std::max(box.Bottom, p.Y);
+  }
 }

@@ -34,3 +34,7 @@ inline bool IsStrokedLineEnd(int style) {
 // The quadrilateral that a line end covers, in drawing units, for regions and bounds.
 std::array<TFloatPoint, 4> LineEndQuad(int style, TFloatPoint end, double direction, int penWidth,
                                        int endSize);
+
+// Widens a box in drawing units to hold the quadrilateral of a line end (none for style 0).
+void WidenByLineEnd(TFloatRect& box, int style, TFloatPoint end, double direction, int penWidth,
+                    int endSize);

@@ -78,17 +78,8 @@ TFloatRect TPolyline::GetBounds() const {
     r = {r.Left - grow, r.Top - grow, r.Right + grow, r.Bottom + grow};
   }
   if (Points.size() >= 2) {
-    auto widen = [&](int style, TFloatPoint end, double direction) {
-      if (style == 0) return;
-      for (TFloatPoint p : LineEndQuad(style, end, direction, PenWidth, EndSize)) {
-        r.Left = std::min(r.Left, p.X);
-        r.Top = std::min(r.Top, p.Y);
-        r.Right = std::max(r.Right, p.X);
-        r.Bottom = std::max(r.Bottom, p.Y);
-      }
-    };
-    widen(StartEnd, Points.front(), StartDirection());
-    widen(EndEnd, Points.back(), EndDirection());
+    WidenByLineEnd(r, StartEnd, Points.front(), StartDirection(), PenWidth, EndSize);
+    WidenByLineEnd(r, EndEnd, Points.back(), EndDirection(), PenWidth, EndSize);
   }
   return r;
 }
