@@ -11,15 +11,15 @@
 #include <QToolButton>
 
 namespace {
-QFrame* Section(QStatusBar& bar, int width, bool last) {
-  auto* frame = new QFrame(&bar);
+QFrame* Section(QWidget& strip, int width, bool last) {
+  auto* frame = new QFrame(&strip);
   frame->setFrameShape(QFrame::Panel);
   frame->setFrameShadow(QFrame::Sunken);
   if (last)
     frame->setMinimumWidth(width);
   else
     frame->setFixedWidth(width);
-  bar.addWidget(frame, last ? 1 : 0);
+  static_cast<QBoxLayout*>(strip.layout())->addWidget(frame, last ? 1 : 0);
   return frame;
 }
 
@@ -58,9 +58,17 @@ TComponentStatusBar::TComponentStatusBar(QWidget* parent) : QStatusBar(parent) {
   small.setPixelSize(11);
   setFont(small);
 
+  // The sections keep their widths; a narrow window cuts them off at the right instead of
+  // growing to fit them.
+  auto* strip = new QWidget(this);
+  strip->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  auto* layout = new QHBoxLayout(strip);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(2);
+  addWidget(strip, 1);
   QFrame* sections[8];
   for (int i = 0; i < 8; ++i)
-    sections[i] = Section(*this, SectionWidths[i], i == 7);
+    sections[i] = Section(*strip, SectionWidths[i], i == 7);
 
   TwoLines(sections[0], L_X, L_Y);
   TwoLines(sections[1], L_DX, L_DY);

@@ -23,8 +23,8 @@
 #include "ShellTexts.h"
 #include "StatusBarTexts.h"
 #include "StatusFormat.h"
+#include "WindowInput.h"
 
-#include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDir>
@@ -74,8 +74,6 @@ TForm1::TForm1(TStartOptions options, QWidget* parent)
   DocPages->CreatePage(UiText(txNewPageName, Lang));
   UpdateTitle();
 
-  connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
-          [this] { Idle(); });
   setWindowState(Qt::WindowMaximized);
 
   if (!Options.ComponentEditor) {
@@ -90,14 +88,13 @@ TForm1::TForm1(TStartOptions options, QWidget* parent)
   SelectStandardTool();
   RefreshCommands();
 
-  // Keys and the wheel reach the window before its controls.
-  qApp->installEventFilter(this);
+  Input = new TWindowInput(*this);
   FirstShowTimer.setSingleShot(true);
   connect(&FirstShowTimer, &QTimer::timeout, this, [this] { FirstShowTimerFired(); });
 }
 
 TForm1::~TForm1() {
-  qApp->removeEventFilter(this);
+  delete Input;
   // The pages go before the controls that show them.
   DocPages.reset();
 }
@@ -207,21 +204,22 @@ void TForm1::BuildStatusBar() {
     (rotation ? bar.SB_DrehWinkelfang : bar.SB_Winkelfang)->setMenu(menu);
   }
 
-  bar.SB_LinienVorgabe->setToolTip(UiText(txLinePresetHint, Lang));
-  bar.SB_FlaechenVorgabe->setToolTip(UiText(txFillPresetHint, Lang));
+  // The presets are changed in their own dialogs; until those answer a click, the buttons
+  // only show the presets.
+  for (QToolButton* button : {bar.SB_LinienVorgabe, bar.SB_FlaechenVorgabe})
+    button->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void TForm1::ReadSettings() {
   Config = LoadSettingsFile(Folder.SettingsFile(), Config);
   ApplySettings(Config, Lang);
   const TGeneralSettings& g = Config.General;
-  if (g.WindowMax) {
-    setWindowState(Qt::WindowMaximized);
-  } else {
-    setWindowState(Qt::WindowNoState);
-    setGeometry(g.WindowX, g.WindowY, g.WindowW, g.WindowH);
-  }
+  // Leaving the maximised state puts back the rectangle from before it, so the state goes
+  // first.
+  setWindowState(g.WindowMax ? Qt::WindowMaximized : Qt::WindowNoState);
+  if (!g.WindowMax) setGeometry(g.WindowX, g.WindowY, g.WindowW, g.WindowH);
   RulerArea->SetRulersShown(g.Lineale);
+  RulerArea->SetRulersWhite(g.LinealeWeiss);
   if (auto* splitter = qobject_cast<QSplitter*>(centralWidget()))
     splitter->setSizes({Config.Bibo.BiboW, std::max(1, width() - Config.Bibo.BiboW)});
 }
@@ -504,89 +502,4 @@ void TForm1::closeEvent(QCloseEvent* event) {
   CloseTitleWindow();
   if (!Options.ComponentEditor) WriteSettings();
   event->accept();
-}
-
-bool TForm1::MouseActionInProgress() const {
-  return QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
-}
-
-void TForm1::Idle() {
-  TEditor* page = CurrentPage();
-  if (!page || page->Overlays().IsEmpty() || !isVisible()) return;
-  const QPoint pointer = ScrollBox_Editor->mapFromGlobal(QCursor::pos());
-  if (ScrollBox_Editor->rect().contains(pointer)) return;
-  // What follows the pointer over the page goes when the pointer leaves it, unless a drag
-  // or a multi-click element still needs it.
-  if (MouseActionInProgress() || page->Building) return;
-  page->HideOverlays();
-}
-
-bool TForm1::HandleKey(QKeyEvent& event, bool press) {
-  TEditor* page = CurrentPage();
-  if (!page) return false;
-  if (page->ToolMode == tmPlacing) return event.key() != Qt::Key_Escape;
-  if (MouseActionInProgress()) return true;
-  const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
-  switch (event.key()) {
-  case Qt::Key_Plus:
-  case Qt::Key_Minus:
-    if (!keypad) return false;
-    if (press) event.key() == Qt::Key_Plus ? page->ZoomInStep() : page->ZoomOutStep();
-    return true;
-  case Qt::Key_Space:
-    if (event.isAutoRepeat()) return true;
-    if (press && !SpaceTool && page->ToolMode != tmZoom && !page->Building) {
-      SpaceTool = page->ToolMode;
-      SelectTool(tmZoom);
-    } else if (!press && SpaceTool) {
-      const TToolMode back = *SpaceTool;
-      SpaceTool.reset();
-      SelectTool(back);
-    }
-    return true;
-  default:
-    return false;
-  }
-}
-
-bool TForm1::HandleWheel(QObject* watched, QWheelEvent& event) {
-  if (event.buttons().testFlag(Qt::LeftButton) || MouseActionInProgress()) return true;
-  // Over the grey area around the page the wheel zooms as over the page itself.
-  TEditor* page = CurrentPage();
-  if (!page || watched != ScrollBox_Editor->viewport()) return false;
-  const QPointF position = page->mapFrom(ScrollBox_Editor->viewport(), event.position());
-  QWheelEvent forwarded(position, event.globalPosition(), event.pixelDelta(), event.angleDelta(),
-                        event.buttons(), event.modifiers(), event.phase(), event.inverted(),
-                        event.source());
-  QCoreApplication::sendEvent(page, &forwarded);
-  return true;
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  switch (event->type()) {
-  case QEvent::ShortcutOverride: {
-    // A mouse action in progress takes every key, menu shortcuts too.
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget && widget->window() == this && CurrentPage() && MouseActionInProgress()) {
-      event->accept();
-      return true;
-    }
-    break;
-  }
-  case QEvent::KeyPress:
-  case QEvent::KeyRelease:
-    // Keys arrive at the window's own surface before any control has them.
-    if (watched == windowHandle())
-      return HandleKey(*static_cast<QKeyEvent*>(event), event->type() == QEvent::KeyPress);
-    break;
-  case QEvent::Wheel: {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget && widget->window() == this)
-      return HandleWheel(watched, *static_cast<QWheelEvent*>(event));
-    break;
-  }
-  default:
-    break;
-  }
-  return QMainWindow::eventFilter(watched, event);
 }

@@ -23,6 +23,7 @@ class TModeToolBar;
 class TPrompts;
 class TRulerFrame;
 class TScrollBoxEx;
+class TWindowInput;
 
 // How a window of the main window's class starts.
 struct TStartOptions {
@@ -80,7 +81,6 @@ public:
 protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   void BuildLayout();
@@ -94,7 +94,6 @@ private:
   void FirstShowTimerFired();
   void RunDeferredStartActions();
   void CloseTitleWindow();
-  void Idle();
   void AddToRecentFiles(const QString& path);
 
   // Refreshing the parts of the status bar that follow the settings and the page.
@@ -107,10 +106,6 @@ private:
   void AskZoom();
   void ChooseAngleSnap(bool rotation, std::optional<int> tenths);
   void ToggleSnap(bool& setting);
-
-  bool HandleKey(QKeyEvent& event, bool press);
-  bool HandleWheel(QObject* watched, QWheelEvent& event);
-  bool MouseActionInProgress() const;
 
   TStartOptions Options;
   int Lang = 0;
@@ -137,6 +132,5 @@ private:
   bool DeferredDone = false;
   bool Started = false;
   bool SettingsSaved = false;
-  // The tool to return to when the space bar that chose the zoom tool is released.
-  std::optional<TToolMode> SpaceTool;
+  TWindowInput* Input = nullptr;
 };

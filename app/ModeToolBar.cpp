@@ -14,6 +14,8 @@ TModeToolBar::TModeToolBar(int language, QWidget* parent)
     : QWidget(parent), Group(new QButtonGroup(this)), KindMenu(new QMenu(this)) {
   setObjectName(QStringLiteral("TB_Modus"));
   setFixedWidth(BarWidth);
+  // A low window cuts off the last buttons rather than growing to show them all.
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);

@@ -3,14 +3,17 @@
 
 #include "ShellTexts.h"
 
+#include <QFrame>
 #include <QGridLayout>
 #include <QIcon>
 #include <QToolButton>
 
 namespace {
 QWidget* Ruler(QWidget* parent, const char* name) {
-  auto* ruler = new QWidget(parent);
+  auto* ruler = new QFrame(parent);
   ruler->setObjectName(QString::fromLatin1(name));
+  ruler->setFrameShape(QFrame::Panel);
+  ruler->setFrameShadow(QFrame::Raised);
   ruler->setAutoFillBackground(true);
   ruler->setBackgroundRole(QPalette::Button);
   return ruler;
@@ -48,4 +51,9 @@ void TRulerFrame::SetRulersShown(bool shown) {
 
 bool TRulerFrame::RulersShown() const {
   return !PB_Horz->isHidden();
+}
+
+void TRulerFrame::SetRulersWhite(bool white) {
+  for (QWidget* ruler : {PB_Horz, PB_Vert})
+    ruler->setBackgroundRole(white ? QPalette::Base : QPalette::Button);
 }

@@ -16,6 +16,8 @@ public:
 
   void SetRulersShown(bool shown);
   bool RulersShown() const;
+  // White rulers instead of the button face colour.
+  void SetRulersWhite(bool white);
 
   QWidget* PB_Horz;
   QWidget* PB_Vert;

@@ -26,7 +26,3 @@ inline constexpr TUiText txRubberBandHint{u"Gummiband ein/aus", u"Rubber band on
                                           u"Elastique oui/non"};
 inline constexpr TUiText txConnectionSnapHint{
     u"Anschlussfang ein/aus", u"Snap to connections on/off", u"Capture connexions oui/non"};
-inline constexpr TUiText txLinePresetHint{u"Linien-Voreinstellung", u"Line preset",
-                                          u"Préréglage ligne"};
-inline constexpr TUiText txFillPresetHint{u"Flächen-Voreinstellung", u"Fill preset",
-                                          u"Préréglage surface"};

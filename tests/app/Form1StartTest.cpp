@@ -188,6 +188,7 @@ TEST_F(MainWindowStart, SettingsAreReadAtStartAndWrittenOnceAtExit) {
     QFile ini(SettingsFile());
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.write("[General]\r\nRasterFang=0\r\nWinkelFang=125\r\nLineale=0\r\nKontrast=3\r\n"
+              "WindowMax=0\r\nWindowX=20\r\nWindowY=30\r\nWindowW=700\r\nWindowH=500\r\n"
               "[Fremd]\r\nBehalten=ja\r\n");
   }
   TForm1& window = Start();
@@ -195,6 +196,8 @@ TEST_F(MainWindowStart, SettingsAreReadAtStartAndWrittenOnceAtExit) {
   EXPECT_EQ(EditorSettings().AngleSnap, 125);
   EXPECT_EQ(EditorSettings().GridContrast, 3);
   EXPECT_FALSE(window.Rulers().RulersShown());
+  EXPECT_FALSE(window.isMaximized());
+  EXPECT_EQ(window.size(), QSize(700, 500));
   EXPECT_TRUE(Prompts.Told.isEmpty());
 
   // The grid snap button turns it on again; the file takes that at exit, keeping the lines
@@ -208,6 +211,8 @@ TEST_F(MainWindowStart, SettingsAreReadAtStartAndWrittenOnceAtExit) {
   EXPECT_TRUE(written.contains("RasterFang=1\r\n")) << written.toStdString();
   EXPECT_TRUE(written.contains("WinkelFang=125\r\n"));
   EXPECT_TRUE(written.contains("Lineale=0\r\n"));
+  EXPECT_TRUE(written.contains("WindowMax=0\r\n"));
+  EXPECT_TRUE(written.contains("WindowW=700\r\n"));
   EXPECT_TRUE(written.contains("Behalten=ja"));
   ini.close();
 

@@ -192,14 +192,8 @@ TEST(NumberEntry, TakesTheLocalesNumbersAndAPointWithinItsRange) {
     std::optional<double> Value;
   };
   const TCase cases[] = {
-      {comma, 12.5},
-      {"12.5", 12.5},
-      {" 90 ", 90},
-      {"0", 0},
-      {"90.5", std::nullopt},
-      {"-1", std::nullopt},
-      {"zwei", std::nullopt},
-      {"", std::nullopt},
+      {comma, 12.5},          {"12.5", 12.5},       {" 90 ", 90},           {"0", 0},
+      {"90.5", std::nullopt}, {"-1", std::nullopt}, {"zwei", std::nullopt}, {"", std::nullopt},
       {"1.000", 1}, // never a thousand
   };
   TNumberEntry entry(nullptr, "Winkelfang ... °", 45, 0, 90);
