@@ -154,15 +154,17 @@ TEST_F(MainWindowStart, TheCommandLineNamesTheDocumentToOpen) {
         << c.What;
   }
 
-  // A file that breaks off is named in the message and leaves no file name behind, so that
-  // saving cannot overwrite it with what was read of it.
-  Prompts.Told.clear();
-  TForm1& window = Start({truncated});
-  ASSERT_EQ(Prompts.Told.size(), 1);
-  EXPECT_TRUE(Prompts.Told[0].contains(truncated)) << Prompts.Told[0].toStdString();
-  EXPECT_TRUE(window.Pages().Document().FileName.isEmpty());
-  EXPECT_GE(window.Pages().Count(), 1);
-  EXPECT_EQ(window.windowTitle(), "Velto 7.0");
+  // A file that breaks off, or a folder in place of a file, is named in the message and
+  // leaves no file name behind, so that saving cannot overwrite it with what was read of it.
+  for (const QString& unreadable : {truncated, files.path()}) {
+    Prompts.Told.clear();
+    TForm1& window = Start({unreadable});
+    ASSERT_EQ(Prompts.Told.size(), 1);
+    EXPECT_TRUE(Prompts.Told[0].contains(unreadable)) << Prompts.Told[0].toStdString();
+    EXPECT_TRUE(window.Pages().Document().FileName.isEmpty());
+    EXPECT_GE(window.Pages().Count(), 1);
+    EXPECT_EQ(window.windowTitle(), "Velto 7.0");
+  }
 }
 
 TEST_F(MainWindowStart, TheDocumentsPagesAreShownOneAtATime) {
