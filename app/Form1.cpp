@@ -26,7 +26,6 @@
 #include "WindowInput.h"
 
 #include <QCloseEvent>
-#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -36,8 +35,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWheelEvent>
-#include <QWindow>
 
 namespace {
 constexpr int MruMax = 4;

@@ -37,11 +37,18 @@ void TWindowInput::Idle() {
   page->HideOverlays();
 }
 
+bool TWindowInput::TakesEveryKey(const QKeyEvent& event) const {
+  const TEditor* page = Window.CurrentPage();
+  if (!page) return false;
+  // Elements hang on the pointer: only Esc, which ends the placing, reaches the page.
+  if (page->ToolMode == tmPlacing) return event.key() != Qt::Key_Escape;
+  return MouseActionInProgress();
+}
+
 bool TWindowInput::HandleKey(QKeyEvent& event, bool press) {
   TEditor* page = Window.CurrentPage();
-  if (!page) return false;
-  if (page->ToolMode == tmPlacing) return event.key() != Qt::Key_Escape;
-  if (MouseActionInProgress()) return true;
+  if (!page || page->ToolMode == tmPlacing) return TakesEveryKey(event);
+  if (TakesEveryKey(event)) return true;
   const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
   switch (event.key()) {
   case Qt::Key_Plus:
@@ -82,9 +89,9 @@ bool TWindowInput::HandleWheel(QObject* watched, QWheelEvent& event) {
 bool TWindowInput::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
   case QEvent::ShortcutOverride: {
-    // A mouse action in progress takes every key, menu shortcuts too.
+    // Keys held back from the page are held back from the menus too.
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget && widget->window() == &Window && Window.CurrentPage() && MouseActionInProgress()) {
+    if (widget && widget->window() == &Window && TakesEveryKey(*static_cast<QKeyEvent*>(event))) {
       event->accept();
       return true;
     }

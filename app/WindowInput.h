@@ -24,6 +24,8 @@ public:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  // A mouse action runs, or placed elements hang on the pointer.
+  bool TakesEveryKey(const QKeyEvent& event) const;
   bool HandleKey(QKeyEvent& event, bool press);
   bool HandleWheel(QObject* watched, QWheelEvent& event);
   void Idle();

@@ -98,6 +98,15 @@ TEST_F(MainWindowInput, KeysOfThePageWorkWhereverTheFocusIs) {
   EXPECT_FLOAT_EQ(Page().Zoom(), 1.4f);
   QTest::keyClick(surface, Qt::Key_Minus, Qt::KeypadModifier);
   EXPECT_FLOAT_EQ(Page().Zoom(), 1.f);
+  // While placed elements hang on the pointer, keys and shortcuts stay away from the page.
+  Page().ToolMode = tmPlacing;
+  QTest::keyClick(surface, Qt::Key_Plus, Qt::KeypadModifier);
+  QTest::keyClick(surface, Qt::Key_F5);
+  QTest::keyPress(surface, Qt::Key_Space);
+  EXPECT_FLOAT_EQ(Page().Zoom(), 1.f);
+  EXPECT_EQ(Page().ToolMode, tmPlacing);
+  QTest::keyRelease(surface, Qt::Key_Space);
+  Page().ToolMode = tmStandard;
   // F5 fits the page into the page area.
   QTest::keyClick(surface, Qt::Key_F5);
   EXPECT_LT(Page().Zoom(), 1.f);
