@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "VeltoApplication.h"
+#include "AboutBox.h"
 #include "Commands.h"
 #include "ModeButtons.h"
 #include "Stream.h"
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -66,6 +68,23 @@ TEST(ButtonPictures, AreThereAndScale) {
       for (int x = 0; x < 40; ++x)
         ink += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
     EXPECT_GT(ink, 40) << path.toStdString();
+  }
+}
+TEST(AboutBox, ShowsTheTitlePictureWithTheProgramsName) {
+  const QImage title = TAboutBox::TitlePicture();
+  ASSERT_FALSE(title.isNull());
+  EXPECT_EQ(title.size(), QSize(400, 150));
+  for (const auto use : {TAboutBox::TUse::About, TAboutBox::TUse::TitleWindow}) {
+    TAboutBox box(1, use);
+    QStringList texts;
+    bool picture = false;
+    for (const QLabel* label : box.findChildren<QLabel*>()) {
+      texts << label->text();
+      picture |= !label->pixmap().isNull();
+    }
+    EXPECT_TRUE(picture);
+    EXPECT_TRUE(texts.contains("Velto 7.0"));
+    EXPECT_EQ(box.windowTitle(), "About");
   }
 }
 } // namespace
