@@ -7,13 +7,18 @@
 #include "HelpLauncher.h"
 #include "ModeButtons.h"
 #include "ModeToolBar.h"
+#include "Overlay.h"
 #include "ScrollBoxEx.h"
 #include "ToolTexts.h"
 
 #include <QAction>
+#include <QCursor>
+#include <QEventLoop>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QTabBar>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -56,6 +61,39 @@ TEST_F(MainWindowInput, TheWheelZoomsUnlessTheLeftButtonIsHeld) {
             c.Buttons);
     EXPECT_NEAR(Page().Zoom(), before * c.Factor, 1e-5) << c.OverPage << " " << c.Delta;
   }
+}
+
+// A figure that follows the pointer, as a crosshair does.
+class TMark : public TOverlay {
+public:
+  QRect Bounds() const override { return {10, 10, 20, 20}; }
+  void Paint(QPainter& canvas) const override { canvas.drawRect(Bounds()); }
+};
+
+// Lets the program wait for events for a while, as it does when the user does nothing.
+void IdleFor(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+TEST_F(MainWindowInput, WhatFollowsThePointerGoesWhenThePointerLeavesThePage) {
+  TForm1& window = Start();
+  TMark mark;
+  QWidget& area = window.PageArea();
+  // Over the page area the mark stays while the program idles.
+  QCursor::setPos(area.mapToGlobal(area.rect().center()));
+  Page().ShowOverlay(mark);
+  IdleFor(50);
+  EXPECT_TRUE(mark.Shown());
+  // A multi-click element being drawn still needs it.
+  QCursor::setPos(window.mapToGlobal(QPoint(5, window.height() - 5)));
+  Page().Building = true;
+  IdleFor(50);
+  EXPECT_TRUE(mark.Shown());
+  Page().Building = false;
+  IdleFor(50);
+  EXPECT_FALSE(mark.Shown());
 }
 
 TEST_F(MainWindowInput, TheSpaceBarLendsTheZoomToolWhileHeld) {
