@@ -44,11 +44,7 @@ case "$cmd" in
     shift
     install_missing
     build_all
-    if [ -x "$build/app/velto" ]; then
-      exec "$build/app/velto" "$@"
-    fi
-    echo "The editor window is not built yet; the command-line tool is: $build/cli/velto-cli --help"
-    exec "$build/cli/velto-cli" --help
+    exec "$build/app/velto70" "$@"
     ;;
   test)
     install_missing

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CommandTable.h"
+
+#include "UiText.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+
+TCommandTable::TCommandTable(QWidget& owner, int language) : Owner(owner), Language(language) {
+  for (const TCommandRow& row : CommandRows()) {
+    auto* action = new QAction(UiText(row.Caption, language), &owner);
+    if (row.Key != 0) action->setShortcut(QKeySequence(row.Key));
+    if (row.Icon) action->setIcon(QIcon(QString::fromLatin1(row.Icon)));
+    // Shortcuts of commands that no menu shows work through the window itself.
+    owner.addAction(action);
+    Actions[row.Id] = action;
+  }
+}
+
+QAction& TCommandTable::Action(TCommandId id) const {
+  return *Actions.at(id);
+}
+
+void TCommandTable::Bind(TCommandId id, std::function<void()> run) {
+  QAction& action = Action(id);
+  QObject::connect(&action, &QAction::triggered, &action, [run = std::move(run)] { run(); });
+}
+
+void TCommandTable::Refresh(const TCommandState& state) {
+  for (const TCommandRow& row : CommandRows())
+    Action(row.Id).setEnabled(row.Enabled ? row.Enabled(state) : true);
+}
+
+void TCommandTable::BuildMenus(QMenuBar& bar, const std::function<void()>& aboutToShow) {
+  for (const TMenuRow& menuRow : MenuRows()) {
+    QMenu* menu = nullptr;
+    for (const TCommandRow& row : CommandRows()) {
+      if (row.Menu != menuRow.Menu) continue;
+      if (!menu) menu = new QMenu(UiText(menuRow.Title, Language), &Owner);
+      menu->addAction(&Action(row.Id));
+    }
+    // A menu whose commands are not there yet stays away rather than open empty.
+    if (!menu) continue;
+    QObject::connect(menu, &QMenu::aboutToShow, menu, aboutToShow);
+    Menus[menuRow.Menu] = menu;
+    if (menuRow.InMenuBar) bar.addMenu(menu);
+  }
+}
+
+QMenu* TCommandTable::Menu(TMenuId menu) const {
+  const auto found = Menus.find(menu);
+  return found == Menus.end() ? nullptr : found->second;
+}
+
+void TCommandTable::BuildToolBar(QToolBar& bar, const std::function<void()>& aboutToShow) {
+  for (const TDropDownRow& row : ToolBarDropDowns()) {
+    auto* menu = new QMenu(&Owner);
+    for (TCommandId id : row.Commands)
+      menu->addAction(&Action(id));
+    QObject::connect(menu, &QMenu::aboutToShow, menu, aboutToShow);
+    auto* button = new QToolButton(&bar);
+    button->setIcon(QIcon(QString::fromLatin1(row.Icon)));
+    button->setToolTip(UiText(row.Hint, Language));
+    button->setMenu(menu);
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setFixedSize(27 + 10, 26); // room for the drop-down arrow
+    bar.addWidget(button);
+  }
+}

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Commands.h"
+
+#include <QString>
+#include <functional>
+#include <map>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QToolBar;
+class QWidget;
+
+// The actions of the command rows for one window: captions in the window's language,
+// shortcuts, pictures and enabling. Menus and tool-bar buttons show these actions, so a
+// command is enabled or disabled in one place.
+class TCommandTable {
+public:
+  TCommandTable(QWidget& owner, int language);
+
+  QAction& Action(TCommandId id) const;
+  void Bind(TCommandId id, std::function<void()> run);
+  // Applies every row's enabling rule.
+  void Refresh(const TCommandState& state);
+
+  // One menu per menu row that holds commands; `aboutToShow` runs before any menu opens.
+  void BuildMenus(QMenuBar& bar, const std::function<void()>& aboutToShow);
+  QMenu* Menu(TMenuId menu) const;
+  // The drop-down buttons.
+  void BuildToolBar(QToolBar& bar, const std::function<void()>& aboutToShow);
+
+private:
+  QWidget& Owner;
+  int Language;
+  std::map<TCommandId, QAction*> Actions;
+  std::map<TMenuId, QMenu*> Menus;
+};

@@ -1,0 +1,502 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Form1.h"
+
+#include "AboutBox.h"
+#include "CommandTable.h"
+#include "ComponentStatusBar.h"
+#include "DialogPrompts.h"
+#include "DividerSplitter.h"
+#include "DocumentFileIO.h"
+#include "Editor.h"
+#include "EditorSettings.h"
+#include "FileVersion.h"
+#include "FormSheetBanner.h"
+#include "HelpLauncher.h"
+#include "HoverLabel.h"
+#include "LengthFormat.h"
+#include "ModeButtons.h"
+#include "ModeToolBar.h"
+#include "PresetImages.h"
+#include "RulerFrame.h"
+#include "ScrollBoxEx.h"
+#include "SettingsBridge.h"
+#include "ShellTexts.h"
+#include "StatusBarTexts.h"
+#include "StatusFormat.h"
+#include "WindowInput.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int MruMax = 4;
+constexpr int ToolBarHeight = 31;
+constexpr int LibraryPanelMin = 40;
+// The angles the angle-snap menus offer, in tenths of a degree.
+constexpr int SnapAngles[] = {50, 100, 150, 300, 450, 900};
+} // namespace
+
+TForm1::TForm1(TStartOptions options, QWidget* parent)
+    : QMainWindow(parent), Options(std::move(options)) {
+  Lang = ValidLanguage(Options.Language ? *Options.Language : ReadLanguageIndex(LanguageFile()));
+  if (Options.Prompts) {
+    Prompt = Options.Prompts;
+  } else {
+    OwnPrompts = std::make_unique<TDialogPrompts>(Lang);
+    Prompt = OwnPrompts.get();
+  }
+  FileVersion = CurrentFileVersion;
+  if (!Options.ComponentEditor) {
+    TitleWindow = new TAboutBox(Lang, TAboutBox::TUse::TitleWindow, this);
+    TitleWindow->show();
+  }
+
+  // A data folder that cannot be made shows when the settings cannot be written at exit.
+  Folder = TDataFolder::Locate(Lang);
+  Folder.Create();
+  Config = DefaultSettings(Folder);
+
+  BuildLayout();
+  DocPages = std::make_unique<TDocumentPages>(*ScrollBox_Editor, *Blatt_Tabs);
+  DocPages->OnPageCreated = [this](TEditor& page) { ConnectPage(page); };
+  DocPages->OnCurrentChanged = [this](TEditor& page) { CurrentPageChanged(page); };
+  DocPages->CreatePage(UiText(txNewPageName, Lang));
+  UpdateTitle();
+
+  setWindowState(Qt::WindowMaximized);
+
+  if (!Options.ComponentEditor) {
+    ReadSettings();
+    ApplyDefaultFolders();
+  }
+  RefreshSnapButtons();
+  RefreshAngleSnapCaptions();
+  RefreshPresetButtons();
+  BuildMenus();
+  StatusBar->SetComponentLabels({}, clBlack, {});
+  SelectStandardTool();
+  RefreshCommands();
+
+  Input = new TWindowInput(*this);
+  FirstShowTimer.setSingleShot(true);
+  connect(&FirstShowTimer, &QTimer::timeout, this, [this] { FirstShowTimerFired(); });
+}
+
+TForm1::~TForm1() {
+  delete Input;
+  // The pages go before the controls that show them.
+  DocPages.reset();
+}
+
+TEditor* TForm1::CurrentPage() const {
+  return DocPages ? DocPages->Current() : nullptr;
+}
+
+void TForm1::BuildLayout() {
+  ToolBar1 = new QToolBar(this);
+  ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+  ToolBar1->setMovable(false);
+  ToolBar1->setFloatable(false);
+  ToolBar1->setIconSize({20, 20});
+  ToolBar1->setFixedHeight(ToolBarHeight);
+  addToolBar(Qt::TopToolBarArea, ToolBar1);
+
+  auto* splitter = new TDividerSplitter(this);
+  Bibo_panel = new QWidget(splitter);
+  Bibo_panel->setObjectName(QStringLiteral("Bibo_panel"));
+  Bibo_panel->setMinimumWidth(LibraryPanelMin);
+
+  auto* drawing = new QWidget(splitter);
+  auto* row = new QHBoxLayout(drawing);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  TB_Modus = new TModeToolBar(Lang, drawing);
+  TB_Modus->OnToolChosen = [this](TToolMode tool) { SelectTool(tool); };
+  row->addWidget(TB_Modus);
+
+  auto* column = new QVBoxLayout;
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  Panel_Formblatt = new TFormSheetBanner(Lang, drawing);
+  column->addWidget(Panel_Formblatt);
+  ScrollBox_Editor = new TScrollBoxEx;
+  ScrollBox_Editor->setObjectName(QStringLiteral("ScrollBox_Editor"));
+  RulerArea = new TRulerFrame(*ScrollBox_Editor, Lang, drawing);
+  column->addWidget(RulerArea, 1);
+  Blatt_Tabs = new QTabBar(drawing);
+  Blatt_Tabs->setObjectName(QStringLiteral("Blatt_Tabs"));
+  Blatt_Tabs->setShape(QTabBar::RoundedSouth);
+  Blatt_Tabs->setExpanding(false);
+  Blatt_Tabs->setUsesScrollButtons(true);
+  Blatt_Tabs->setDrawBase(false);
+  Blatt_Tabs->setVisible(!Options.ComponentEditor);
+  column->addWidget(Blatt_Tabs);
+  row->addLayout(column, 1);
+
+  splitter->addWidget(Bibo_panel);
+  splitter->addWidget(drawing);
+  splitter->setStretchFactor(1, 1);
+  setCentralWidget(splitter);
+
+  StatusBar = new TComponentStatusBar(this);
+  StatusBar->setObjectName(QStringLiteral("StatusBar"));
+  setStatusBar(StatusBar);
+  BuildStatusBar();
+}
+
+void TForm1::BuildMenus() {
+  CommandTable = std::make_unique<TCommandTable>(*this, Lang);
+  CommandTable->Bind(TCommandId::Exit, [this] { close(); });
+  CommandTable->Bind(TCommandId::ZoomPage, [this] {
+    if (TEditor* page = CurrentPage()) page->ZoomPage();
+  });
+  CommandTable->Bind(TCommandId::ZoomElements, [this] {
+    if (TEditor* page = CurrentPage()) page->ZoomElements();
+  });
+  CommandTable->Bind(TCommandId::ZoomSelection, [this] {
+    if (TEditor* page = CurrentPage()) page->ZoomSelection();
+  });
+  CommandTable->Bind(TCommandId::Help, [this] { OpenHelp(this, *Prompt, Lang); });
+  CommandTable->Bind(TCommandId::About, [this] {
+    TAboutBox box(Lang, TAboutBox::TUse::About, this);
+    box.exec();
+  });
+  const auto refresh = [this] { RefreshCommands(); };
+  CommandTable->BuildMenus(*menuBar(), refresh);
+  CommandTable->BuildToolBar(*ToolBar1, refresh);
+}
+
+void TForm1::BuildStatusBar() {
+  TComponentStatusBar& bar = *StatusBar;
+  bar.L_Zoom->OnClick = [this] { AskZoom(); };
+  bar.SB_RasterFang->setToolTip(UiText(txGridSnapHint, Lang));
+  bar.SB_Gummiband->setToolTip(UiText(txRubberBandHint, Lang));
+  bar.SB_AnschlussFang->setToolTip(UiText(txConnectionSnapHint, Lang));
+  connect(bar.SB_RasterFang, &QToolButton::clicked, this,
+          [this] { ToggleSnap(EditorSettings().GridSnap); });
+  connect(bar.SB_Gummiband, &QToolButton::clicked, this,
+          [this] { ToggleSnap(EditorSettings().RubberBand); });
+  connect(bar.SB_AnschlussFang, &QToolButton::clicked, this,
+          [this] { ToggleSnap(EditorSettings().ConnectionSnap); });
+
+  bar.SB_Winkelfang->setToolTip(UiText(txAngleSnapHint, Lang));
+  bar.SB_DrehWinkelfang->setToolTip(UiText(txRotationSnapHint, Lang));
+  for (const bool rotation : {false, true}) {
+    auto* menu = new QMenu(this);
+    for (const int tenths : SnapAngles)
+      connect(menu->addAction(AngleSnapCaption(tenths, Lang)), &QAction::triggered, this,
+              [this, rotation, tenths] { ChooseAngleSnap(rotation, tenths); });
+    connect(menu->addAction(UiText(txAngleSnapOther, Lang)), &QAction::triggered, this,
+            [this, rotation] { ChooseAngleSnap(rotation, std::nullopt); });
+    connect(menu->addAction(UiText(txAngleSnapOff, Lang)), &QAction::triggered, this,
+            [this, rotation] { ChooseAngleSnap(rotation, 0); });
+    (rotation ? bar.SB_DrehWinkelfang : bar.SB_Winkelfang)->setMenu(menu);
+  }
+
+  // The presets are changed in their own dialogs; until those answer a click, the buttons
+  // only show the presets.
+  for (QToolButton* button : {bar.SB_LinienVorgabe, bar.SB_FlaechenVorgabe})
+    button->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TForm1::ReadSettings() {
+  Config = LoadSettingsFile(Folder.SettingsFile(), Config);
+  ApplySettings(Config, Lang);
+  const TGeneralSettings& g = Config.General;
+  // Leaving the maximised state puts back the rectangle from before it, so the state goes
+  // first.
+  setWindowState(g.WindowMax ? Qt::WindowMaximized : Qt::WindowNoState);
+  if (!g.WindowMax) setGeometry(g.WindowX, g.WindowY, g.WindowW, g.WindowH);
+  RulerArea->SetRulersShown(g.Lineale);
+  RulerArea->SetRulersWhite(g.LinealeWeiss);
+  if (auto* splitter = qobject_cast<QSplitter*>(centralWidget()))
+    splitter->setSizes({Config.Bibo.BiboW, std::max(1, width() - Config.Bibo.BiboW)});
+}
+
+void TForm1::ApplyDefaultFolders() {
+  TGeneralSettings& g = Config.General;
+  const auto take = [](const QString& preset, QString& last) {
+    if (!preset.isEmpty() && QDir(preset).exists()) last = preset;
+  };
+  take(g.VLT_Verz_Vorgabe, g.VLT_Verz);
+  take(g.Formblatt_Verz_Vorgabe, g.Formblatt_Verz);
+  take(g.Export_Verz_Vorgabe, g.Export_Verz);
+}
+
+void TForm1::WriteSettings() {
+  if (SettingsSaved) return;
+  SettingsSaved = true;
+  CollectSettings(Config);
+  TGeneralSettings& g = Config.General;
+  g.WindowMax = isMaximized();
+  const QRect frame = geometry();
+  g.WindowX = frame.x();
+  g.WindowY = frame.y();
+  g.WindowW = frame.width();
+  g.WindowH = frame.height();
+  g.Lineale = RulerArea->RulersShown();
+  Config.Bibo.BiboW = Bibo_panel->width();
+  if (const TFileError error = SaveSettingsFile(Folder.SettingsFile(), Config))
+    Prompt->Tell(this, FileErrorText(error, Lang), TPrompts::TSeverity::Error);
+}
+
+void TForm1::ConnectPage(TEditor& page) {
+  TEditorEvents& events = page.Events;
+  events.OnRulersChanged = [this](TEditor&, bool horizontal, bool vertical) {
+    if (horizontal) RulerArea->PB_Horz->update();
+    if (vertical) RulerArea->PB_Vert->update();
+  };
+  events.OnToolFinished = [this](TEditor&) { SelectStandardTool(); };
+  events.OnStatus = [this](TEditor& source, const QString& x, const QString& y,
+                           const QString& third, const QString& fourth, QPoint, double) {
+    if (&source != CurrentPage()) return;
+    StatusBar->SetPointer(x, y);
+    StatusBar->SetDistance(third, fourth);
+    RefreshPageLabels();
+  };
+  events.OnChange = [this](TEditor&) { RefreshCommands(); };
+  events.OnDrawingStateChanged = [this](TEditor& source) { SetDrawingLocked(source.Building); };
+  events.OnInfoText = [this](TEditor&, const QString& first, TColor color, const QString& second) {
+    StatusBar->SetComponentLabels(first, color, second);
+  };
+  events.OnComponentChanged = [this](TEditor& source) {
+    source.ApplyMapping();
+    RefreshPresetButtons();
+    RefreshAngleSnapCaptions();
+    RefreshSnapButtons();
+  };
+  events.OnNextPage = [this](TEditor&) {
+    const int count = DocPages->Count();
+    const int step = QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier) ? -1 : 1;
+    DocPages->SwitchTo((DocPages->CurrentIndex() + step + count) % count);
+  };
+}
+
+void TForm1::CurrentPageChanged(TEditor& page) {
+  TB_Modus->ShowTool(page.ToolMode);
+  RulerArea->PB_Horz->update();
+  RulerArea->PB_Vert->update();
+  RefreshPageLabels();
+  RefreshCommands();
+}
+
+void TForm1::SelectTool(TToolMode tool) {
+  TB_Modus->ShowTool(tool);
+  if (TEditor* page = CurrentPage()) page->ToolMode = tool;
+  if (const TModeButton* button = ModeButtonOf(tool))
+    StatusBar->SetHelpLines(UiText(button->FirstHelp, Lang),
+                            button->SecondHelp ? UiText(*button->SecondHelp, Lang) : QString());
+}
+
+void TForm1::SelectStandardTool() {
+  SelectTool(tmStandard);
+}
+
+void TForm1::UpdateTitle() {
+  if (Options.ComponentEditor) return;
+  QString title = UiText(txWindowTitle, Lang);
+  const QString& file = DocPages->Document().FileName;
+  if (!file.isEmpty()) title += QStringLiteral(" - [") + QDir::toNativeSeparators(file) + u']';
+  setWindowTitle(title);
+}
+
+void TForm1::RefreshCommands() {
+  if (!CommandTable) return;
+  TCommandState state;
+  state.ComponentEditor = Options.ComponentEditor;
+  if (const TEditor* page = CurrentPage()) {
+    const TElementList& elements = page->Page().Elements;
+    state.PageHasElements = !elements.empty();
+    state.HasSelection = std::any_of(elements.begin(), elements.end(),
+                                     [](const TElementPtr& e) { return e->Selected; });
+  }
+  CommandTable->Refresh(state);
+}
+
+void TForm1::SetDrawingLocked(bool locked) {
+  // While a multi-click element is drawn, nothing else may change the page under it.
+  menuBar()->setEnabled(!locked);
+  ToolBar1->setEnabled(!locked);
+  TB_Modus->setEnabled(!locked);
+  Bibo_panel->setEnabled(!locked);
+  StatusBar->setEnabled(!locked);
+  Blatt_Tabs->setEnabled(!locked);
+}
+
+void TForm1::RefreshSnapButtons() {
+  const TEditorSettings& s = EditorSettings();
+  StatusBar->SetSnaps(s.GridSnap, s.RubberBand, s.ConnectionSnap);
+}
+
+void TForm1::RefreshAngleSnapCaptions() {
+  const TEditorSettings& s = EditorSettings();
+  StatusBar->SetAngleSnapCaptions(AngleSnapCaption(s.AngleSnap, Lang),
+                                  AngleSnapCaption(s.RotationAngleSnap, Lang));
+}
+
+void TForm1::RefreshPresetButtons() {
+  const QColor face = palette().color(QPalette::Button);
+  const qreal ratio = devicePixelRatioF();
+  StatusBar->SetPresetImages(
+      LinePresetImage(StatusBar->LinePresetSize(), CurrentLineStyle(), face, ratio),
+      FillPresetImage(StatusBar->FillPresetSize(), CurrentShapeStyle(), face, ratio));
+}
+
+void TForm1::RefreshPageLabels() {
+  const TEditor* page = CurrentPage();
+  if (!page) return;
+  const TPageData& data = page->Page();
+  StatusBar->SetScale(ScaleText(data.Scale), UnitName(data.UnitFactor));
+  StatusBar->SetGridAndZoom(GridText(data.GridPitch, data.Scale, data.UnitFactor, Lang),
+                            ZoomText(page->Zoom()));
+}
+
+void TForm1::ToggleSnap(bool& setting) {
+  setting = !setting;
+  RefreshSnapButtons();
+}
+
+void TForm1::AskZoom() {
+  TEditor* page = CurrentPage();
+  if (!page) return;
+  const std::optional<double> value =
+      Prompt->AskNumber(this, UiText(txZoomEntryTitle, Lang), ZoomEntryValue(page->Zoom()),
+                        ZoomEntryMin, ZoomEntryMax);
+  if (!value) return;
+  page->SetZoom(ZoomFromEntry(*value));
+  RefreshPageLabels();
+}
+
+void TForm1::ChooseAngleSnap(bool rotation, std::optional<int> tenths) {
+  int& angle = rotation ? EditorSettings().RotationAngleSnap : EditorSettings().AngleSnap;
+  if (!tenths) {
+    const TUiText& title = rotation ? txRotationSnapEntryTitle : txAngleSnapEntryTitle;
+    const std::optional<double> degrees =
+        Prompt->AskNumber(this, UiText(title, Lang), angle / 10.0, 0, AngleEntryMax);
+    if (!degrees) return;
+    tenths = AngleSnapFromEntry(*degrees);
+  }
+  angle = *tenths;
+  RefreshAngleSnapCaptions();
+}
+
+void TForm1::AddToRecentFiles(const QString& path) {
+  QStringList& mru = Config.Mru;
+  mru.removeAll(path);
+  mru.prepend(path);
+  while (mru.size() > MruMax)
+    mru.removeLast();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (FirstShown || Options.ComponentEditor) return;
+  FirstShown = true;
+  if (TEditor* page = CurrentPage()) page->hide();
+  FirstShowTimer.start(Options.FirstShowDelayMs);
+}
+
+void TForm1::FirstShowTimerFired() {
+  if (TEditor* page = CurrentPage()) page->ZoomPage();
+  RunDeferredStartActions();
+  if (TEditor* page = CurrentPage()) page->show();
+  RulerArea->PB_Horz->update();
+  RulerArea->PB_Vert->update();
+  Started = true;
+}
+
+void TForm1::RunDeferredStartActions() {
+  if (DeferredDone) return;
+  DeferredDone = true;
+  const QString file = Options.Arguments.join(u' ');
+  TFileError error;
+  if (!file.isEmpty() && QFileInfo::exists(file)) {
+    const QString path = QFileInfo(file).absoluteFilePath();
+    error = DocPages->LoadDocument(path, Lang);
+    // A document read only in part keeps no name, so that saving cannot overwrite the
+    // file it came from with what was read of it.
+    if (error)
+      DocPages->Document().FileName.clear();
+    else
+      AddToRecentFiles(path);
+    SelectStandardTool();
+    RefreshCommands();
+  }
+  UpdateTitle();
+  CloseTitleWindow();
+  if (error) Prompt->Tell(this, FileErrorText(error, Lang), TPrompts::TSeverity::Warning);
+}
+
+void TForm1::CloseTitleWindow() {
+  if (!TitleWindow) return;
+  TitleWindow->close();
+  TitleWindow->deleteLater();
+  TitleWindow = nullptr;
+}
+
+bool TForm1::Save() {
+  TDocument& document = DocPages->Document();
+  QString path = document.FileName;
+  if (path.isEmpty()) {
+    path = Prompt->AskSaveFileName(this, Config.General.VLT_Verz, QString());
+    if (path.isEmpty()) return false;
+  }
+  // A document read from the earlier format is written in the current one under the
+  // current extension; the old file moves there first, so that no stale copy remains.
+  if (QFileInfo(path).suffix().compare(QStringLiteral("vlt"), Qt::CaseInsensitive) == 0) {
+    const QString current = path + u'7';
+    QFile::rename(path, current);
+    path = current;
+  }
+  if (const TFileError error =
+          SaveDocumentFile(path, document, TFileVariant::Document, Config.General.Dateiinfo)) {
+    Prompt->Tell(this, FileErrorText(error, Lang), TPrompts::TSeverity::Error);
+    return false;
+  }
+  document.FileName = path;
+  Config.General.VLT_Verz = QFileInfo(path).absolutePath() + u'/';
+  AddToRecentFiles(path);
+  UpdateTitle();
+  return true;
+}
+
+bool TForm1::QuerySaveChanges() {
+  if (Options.ComponentEditor) return true;
+  TDocument& document = DocPages->Document();
+  if (document.Modified) {
+    const QString text =
+        document.FileName.isEmpty()
+            ? UiText(txSaveChanges, Lang)
+            : UiText(txSaveChangesTo, Lang, QFileInfo(document.FileName).fileName());
+    switch (Prompt->AskYesNoCancel(this, text)) {
+    case TPrompts::TAnswer::Cancel:
+      return false;
+    case TPrompts::TAnswer::Yes:
+      if (!Save()) return false;
+      break;
+    case TPrompts::TAnswer::No:
+      break;
+    }
+  }
+  document.Modified = false;
+  return true;
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (!QuerySaveChanges()) {
+    event->ignore();
+    return;
+  }
+  FirstShowTimer.stop();
+  CloseTitleWindow();
+  if (!Options.ComponentEditor) WriteSettings();
+  event->accept();
+}

@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "DataFolder.h"
+#include "DocumentPages.h"
+#include "Settings.h"
+#include "ToolMode.h"
+
+#include <QMainWindow>
+#include <QStringList>
+#include <QTimer>
+#include <memory>
+#include <optional>
+
+class QTabBar;
+class QToolBar;
+class TAboutBox;
+class TCommandTable;
+class TComponentStatusBar;
+class TEditor;
+class TFormSheetBanner;
+class TModeToolBar;
+class TPrompts;
+class TRulerFrame;
+class TScrollBoxEx;
+class TWindowInput;
+
+// How a window of the main window's class starts.
+struct TStartOptions {
+  // The command line after the program's name: joined with single blanks, it names the
+  // document to open once the window has been shown.
+  QStringList Arguments;
+  // The language; unset, "SPRACHE.INI" in the program's folder decides.
+  std::optional<int> Language;
+  // The component editor is a window of this class too, without page tabs: it neither reads
+  // nor writes the settings, shows no title window and opens nothing at start.
+  bool ComponentEditor = false;
+  // The pause after the first show before the page is fitted and the document opened, so
+  // that the window has its final size by then.
+  int FirstShowDelayMs = 900;
+  // Who asks and tells the user things; message boxes when unset.
+  TPrompts* Prompts = nullptr;
+};
+
+// The main window: it owns the document with its pages, the program-wide settings and
+// every command, and passes the user's commands on to the current page.
+class TForm1 : public QMainWindow {
+public:
+  explicit TForm1(TStartOptions options = {}, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  int Language() const { return Lang; }
+  const TDataFolder& DataFolder() const { return Folder; }
+  TSettings& Settings() { return Config; }
+  TDocumentPages& Pages() { return *DocPages; }
+  TEditor* CurrentPage() const;
+  TCommandTable& Commands() { return *CommandTable; }
+  TComponentStatusBar& Status() { return *StatusBar; }
+  TModeToolBar& ModeBar() { return *TB_Modus; }
+  TScrollBoxEx& PageArea() { return *ScrollBox_Editor; }
+  QTabBar& PageTabs() { return *Blatt_Tabs; }
+  TRulerFrame& Rulers() { return *RulerArea; }
+  TFormSheetBanner& FormSheetBanner() { return *Panel_Formblatt; }
+  QWidget& LibraryPanel() { return *Bibo_panel; }
+  // The first-show timer has run: the page is fitted and the command line's document read.
+  bool StartupDone() const { return Started; }
+  bool SettingsWritten() const { return SettingsSaved; }
+
+  // Presses the tool's button and gives the current page the tool.
+  void SelectTool(TToolMode tool);
+  void SelectStandardTool();
+  void UpdateTitle();
+  // Applies the commands' enabling rules to the current page.
+  void RefreshCommands();
+  // Asks whether to save a changed document. False: the user cancelled, or the save the
+  // user asked for failed, and the operation that asked must not go on.
+  bool QuerySaveChanges();
+  // Writes the document under its name, or asks for one.
+  bool Save();
+
+protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+private:
+  void BuildLayout();
+  void BuildMenus();
+  void BuildStatusBar();
+  void ReadSettings();
+  void WriteSettings();
+  void ApplyDefaultFolders();
+  void ConnectPage(TEditor& page);
+  void CurrentPageChanged(TEditor& page);
+  void FirstShowTimerFired();
+  void RunDeferredStartActions();
+  void CloseTitleWindow();
+  void AddToRecentFiles(const QString& path);
+
+  // Refreshing the parts of the status bar that follow the settings and the page.
+  void RefreshSnapButtons();
+  void RefreshAngleSnapCaptions();
+  void RefreshPresetButtons();
+  void RefreshPageLabels();
+  void SetDrawingLocked(bool locked);
+
+  void AskZoom();
+  void ChooseAngleSnap(bool rotation, std::optional<int> tenths);
+  void ToggleSnap(bool& setting);
+
+  TStartOptions Options;
+  int Lang = 0;
+  std::unique_ptr<TPrompts> OwnPrompts;
+  TPrompts* Prompt = nullptr;
+  TDataFolder Folder;
+  TSettings Config;
+
+  // Controls, named as in the window's design.
+  QToolBar* ToolBar1 = nullptr;
+  QWidget* Bibo_panel = nullptr;
+  TModeToolBar* TB_Modus = nullptr;
+  TFormSheetBanner* Panel_Formblatt = nullptr;
+  TRulerFrame* RulerArea = nullptr;
+  TScrollBoxEx* ScrollBox_Editor = nullptr;
+  QTabBar* Blatt_Tabs = nullptr;
+  TComponentStatusBar* StatusBar = nullptr;
+
+  std::unique_ptr<TCommandTable> CommandTable;
+  std::unique_ptr<TDocumentPages> DocPages;
+  TAboutBox* TitleWindow = nullptr;
+  QTimer FirstShowTimer;
+  bool FirstShown = false;
+  bool DeferredDone = false;
+  bool Started = false;
+  bool SettingsSaved = false;
+  TWindowInput* Input = nullptr;
+};

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PresetImages.h"
+
+#include "DefaultStyles.h"
+#include "PageMapping.h"
+#include "Polyline.h"
+#include "Rechteck.h"
+#include "ViewState.h"
+
+#include <QPainter>
+
+namespace {
+// Draws the element as the page would at zoom 1, on a picture of the pixel ratio.
+QImage Picture(QSize size, QColor face, qreal pixelRatio, const TElement& element) {
+  QImage image((QSizeF(size) * pixelRatio).toSize(), QImage::Format_RGB32);
+  image.setDevicePixelRatio(pixelRatio);
+  image.fill(face);
+  // The button is not a page: its mapping holds only while the element draws.
+  TViewState view;
+  TViewStateScope scope(view);
+  QPainter canvas(&image);
+  const TPageMapping mapping = TPageMapping::Uniform(1);
+  mapping.Apply(canvas);
+  mapping.Publish();
+  element.Draw(canvas);
+  return image;
+}
+} // namespace
+
+QImage LinePresetImage(QSize size, const TLineStyleDefaults& preset, QColor face,
+                       qreal pixelRatio) {
+  // The element takes the current style as any new line does; the preset is made current
+  // for that moment only.
+  const TLineStyleDefaults saved = CurrentLineStyle();
+  CurrentLineStyle() = preset;
+  TPolyline line;
+  line.ApplyDefaultStyle();
+  CurrentLineStyle() = saved;
+  line.PenWidth = 1;
+  const float y = static_cast<float>(size.height() / 2);
+  line.Points = {{4, y}, {static_cast<float>(size.width() - 4), y}};
+  return Picture(size, face, pixelRatio, line);
+}
+
+QImage FillPresetImage(QSize size, const TShapeStyleDefaults& preset, QColor face,
+                       qreal pixelRatio) {
+  const TShapeStyleDefaults saved = CurrentShapeStyle();
+  CurrentShapeStyle() = preset;
+  TRechteck rectangle;
+  rectangle.ApplyDefaultStyle();
+  CurrentShapeStyle() = saved;
+  rectangle.PenWidth = 1;
+  rectangle.SetFromRect(
+      {1, 1, static_cast<float>(size.width() - 1), static_cast<float>(size.height() - 1)});
+  return Picture(size, face, pixelRatio, rectangle);
+}

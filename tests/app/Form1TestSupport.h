@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "DefaultStyles.h"
+#include "Editor.h"
+#include "EditorSettings.h"
+#include "ElementSettings.h"
+#include "Form1.h"
+#include "Prompts.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <deque>
+#include <gtest/gtest.h>
+#include <memory>
+
+// Answers in place of the user, and remembers what the program said and asked.
+class TTestPrompts : public TPrompts {
+public:
+  struct TNumberQuestion {
+    QString Title;
+    double Value, Min, Max;
+  };
+
+  QStringList Told;
+  QStringList Questions;
+  TAnswer Answer = TAnswer::No;
+  std::vector<TNumberQuestion> NumberQuestions;
+  std::deque<std::optional<double>> Numbers; // answered in turn; nothing once used up
+  QString SavePath;
+  std::vector<QUrl> Opened;
+
+  void Tell(QWidget*, const QString& text, TSeverity) override { Told << text; }
+  TAnswer AskYesNoCancel(QWidget*, const QString& text) override {
+    Questions << text;
+    return Answer;
+  }
+  std::optional<double> AskNumber(QWidget*, const QString& title, double value, double min,
+                                  double max) override {
+    NumberQuestions.push_back({title, value, min, max});
+    if (Numbers.empty()) return std::nullopt;
+    const std::optional<double> answer = Numbers.front();
+    Numbers.pop_front();
+    return answer;
+  }
+  QString AskSaveFileName(QWidget*, const QString&, const QString&) override { return SavePath; }
+  bool OpenInBrowser(const QUrl& url) override {
+    Opened.push_back(url);
+    return true;
+  }
+};
+
+// Starts the real main window with a data folder of its own and puts back the
+// program-wide settings the window changes.
+class MainWindowTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(DataDir.isValid());
+    qputenv("VELTO_DATA_DIR", DataDir.path().toLocal8Bit());
+    SavedEditor = EditorSettings();
+    SavedElements = ElementSettings();
+    SavedLine = CurrentLineStyle();
+    SavedShape = CurrentShapeStyle();
+  }
+  void TearDown() override {
+    Window.reset();
+    qunsetenv("VELTO_DATA_DIR");
+    EditorSettings() = SavedEditor;
+    ElementSettings() = SavedElements;
+    CurrentLineStyle() = SavedLine;
+    CurrentShapeStyle() = SavedShape;
+  }
+
+  TStartOptions Options(const QStringList& arguments = {}, int language = 0) {
+    TStartOptions options;
+    options.Arguments = arguments;
+    options.Language = language;
+    options.Prompts = &Prompts;
+    options.FirstShowDelayMs = 0;
+    return options;
+  }
+
+  // Shows the window and waits for the first-show timer.
+  TForm1& Start(TStartOptions options) {
+    const bool componentEditor = options.ComponentEditor;
+    Window.reset();
+    Window = std::make_unique<TForm1>(std::move(options));
+    Window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+    if (!componentEditor) {
+      EXPECT_TRUE(QTest::qWaitFor([this] { return Window->StartupDone(); }));
+    }
+    return *Window;
+  }
+  TForm1& Start(const QStringList& arguments = {}, int language = 0) {
+    return Start(Options(arguments, language));
+  }
+
+  TEditor& Page() { return *Window->CurrentPage(); }
+  QString SettingsFile() const { return DataDir.filePath(QStringLiteral("VELTO70.INI")); }
+
+  QTemporaryDir DataDir;
+  TTestPrompts Prompts;
+  std::unique_ptr<TForm1> Window;
+
+private:
+  TEditorSettings SavedEditor;
+  TElementSettings SavedElements;
+  TLineStyleDefaults SavedLine;
+  TShapeStyleDefaults SavedShape;
+};
