@@ -9,7 +9,7 @@
 // transforms and draws elements. The settings file fills them at start-up; until then they
 // hold the program's start-up values.
 struct TElementSettings {
-  // 0 German, 1 English, 2 French: chooses the text of a new text label.
+  // 0 German, 1 English, 2 French: chooses the text of new text labels and text rectangles.
   int Language = 0;
   // Anti-aliased text on screen.
   bool TextAntiAliasing = true;
@@ -18,6 +18,8 @@ struct TElementSettings {
   TTextFont ContactFont{QStringLiteral("Arial"), 18};
   TTextFont ValueFont{QStringLiteral("Arial"), 24};
   TTextFont IdentifierFont{QStringLiteral("Arial"), 24};
+  // The font of new text rectangles.
+  TTextFont TextRectFont{QStringLiteral("Arial"), 40};
   // The main window's view options: crosses at the connection points of components, and
   // the tints of parents and children.
   bool ShowConnectionPoints = false;
