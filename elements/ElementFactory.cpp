@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Bauteil.h"
+#include "Bemassung.h"
 #include "Bezier.h"
 #include "Element.h"
 #include "Gruppe.h"
@@ -41,6 +42,8 @@ TElementPtr CreateElement(uint8_t code) {
     return std::make_unique<TTextRect>();
   case ekKontakt:
     return std::make_unique<TKontakt>();
+  case ekBemassung:
+    return std::make_unique<TBemassung>();
   default:
     return nullptr;
   }
