@@ -22,6 +22,9 @@ if [ ! -f "$build/build.ninja" ]; then
 fi
 cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}" fuzz_make_seeds
 
+# Also for the seed writer, which measures texts as the readers do.
+export LSAN_OPTIONS="suppressions=$root/fuzz/lsan.supp"
+
 seeds="$build/seeds"
 rm -rf "$seeds"
 QT_QPA_PLATFORM=offscreen "$build/fuzz/fuzz_make_seeds" "$seeds"
