@@ -65,7 +65,14 @@ int Render(const TCli& cli, const QStringList& arguments) {
   if (const QString why = ParseRenderArguments(arguments, options, l); !why.isEmpty())
     return Usage(cli, why);
   TDocument document;
-  if (const TFileError error = LoadDocumentFile(options.In, document, {}, l))
+  // Dimensions measure with the scale of the page they lie on.
+  TDocumentReadOptions read;
+  read.ContextForPage = [](TPageData& page) {
+    TElementReadContext context;
+    context.OnGetScale = [&page] { return page.Scale; };
+    return context;
+  };
+  if (const TFileError error = LoadDocumentFile(options.In, document, read, l))
     return Report(cli, error, CliCannotRead);
   const int pageCount = static_cast<int>(document.Pages.size());
   const int pageNumber = options.Page > 0 ? options.Page : document.CurrentPage + 1;

@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Bezier.h"
-#include "Element.h"
-#include "Kreis.h"
 #include "Bauteil.h"
+#include "Bemassung.h"
+#include "Bezier.h"
 #include "Element.h"
 #include "Gruppe.h"
 #include "Kontakt.h"
+#include "Kreis.h"
 #include "Linie.h"
 #include "Loetpunkt.h"
 #include "PixelBitmap.h"
 #include "Polygon.h"
 #include "Polyline.h"
 #include "Rechteck.h"
+#include "TextRect.h"
 
 TElementPtr CreateElement(uint8_t code) {
   switch (code & 0x7F) {
@@ -37,8 +38,12 @@ TElementPtr CreateElement(uint8_t code) {
     return std::make_unique<TGruppe>();
   case ekBauteil:
     return std::make_unique<TBauteil>();
+  case ekTextRect:
+    return std::make_unique<TTextRect>();
   case ekKontakt:
     return std::make_unique<TKontakt>();
+  case ekBemassung:
+    return std::make_unique<TBemassung>();
   default:
     return nullptr;
   }

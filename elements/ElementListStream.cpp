@@ -81,16 +81,9 @@ TElementPtr ReadElement(TStreamReader& stream, const TElementReadContext& contex
   const qsizetype offset = stream.Position();
   const uint8_t code = stream.ReadU8();
   TElementPtr element = CreateElement(code);
-  if (!element) {
-    const QString name = ElementKindName(code);
+  if (!element)
     throw TReadError(
-        name.isEmpty()
-            ? QStringLiteral("unknown element kind %1 at offset %2").arg(code & 0x7F).arg(offset)
-            : QStringLiteral("elements of kind %1 (%2) cannot be read yet (offset %3)")
-                  .arg(code & 0x7F)
-                  .arg(name)
-                  .arg(offset));
-  }
+        QStringLiteral("unknown element kind %1 at offset %2").arg(code & 0x7F).arg(offset));
   element->OnTextChanged = context.OnTextChanged;
   element->OnGetScale = context.OnGetScale;
   element->OnRestoreMapping = context.OnRestoreMapping;

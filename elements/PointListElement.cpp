@@ -3,6 +3,7 @@
 
 #include "PointRecord.h"
 #include "PointTransforms.h"
+#include "SegmentRegion.h"
 #include "ViewState.h"
 
 #include <algorithm>
@@ -68,24 +69,9 @@ QPolygon TPointListElement::DevicePoints() const {
 }
 
 TDeviceRegion TPointListElement::GetSegmentRegion(bool wide, int index) const {
-  TDeviceRegion region;
-  if (index < 0 || static_cast<size_t>(index) >= Points.size()) return region;
+  if (index < 0 || static_cast<size_t>(index) >= Points.size()) return {};
   const size_t next = static_cast<size_t>(index) + 1 < Points.size() ? index + 1 : 0;
-  const QPoint a = ToIntPoint(Points[index]), b = ToIntPoint(Points[next]);
-  const int h = View().HitTolerance(wide) + RoundUnit(PenWidth / 2.0);
-  // The band's ends are offset across the segment's slope so that it keeps its width.
-  const bool risesRight = (b.x() < a.x()) != (b.y() < a.y());
-  const int d = risesRight ? h : -h;
-  auto device = [](int x, int y) {
-    return View().ToDevice({static_cast<float>(x), static_cast<float>(y)});
-  };
-  region.AddPolygon(QPolygon({device(a.x() - h, a.y() - d), device(a.x() + h, a.y() + d),
-                              device(b.x() + h, b.y() + d), device(b.x() - h, b.y() - d)}));
-  for (QPoint p : {a, b}) {
-    const QPoint tl = device(p.x() - h, p.y() - h), br = device(p.x() + h, p.y() + h);
-    region.AddPolygon(QPolygon({tl, QPoint(br.x(), tl.y()), br, QPoint(tl.x(), br.y())}));
-  }
-  return region;
+  return SegmentRegion(Points[index], Points[next], wide, PenWidth);
 }
 
 int TPointListElement::FirstSegmentAt(QPoint device, int lastSegment) const {

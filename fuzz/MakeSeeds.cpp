@@ -3,6 +3,7 @@
 // version, page, library and form-sheet files, and element streams with every kind.
 #include "document/DocumentBuilder.h"
 
+#include "Bemassung.h"
 #include "DocumentFile.h"
 #include "ElementListStream.h"
 #include "FuzzSupport.h"
@@ -10,6 +11,7 @@
 #include "PixelBitmap.h"
 #include "Polygon.h"
 #include "Polyline.h"
+#include "TextRect.h"
 #include "ViewState.h"
 
 #include <QDir>
@@ -52,6 +54,26 @@ TDocument SampleDocument() {
   polygon->Points = {{0, 0}, {50, 0}, {0, 50}};
   polygon->NoFill = false;
   page.Elements.push_back(std::move(polygon));
+  // Dimensions and a text rectangle with content in every part of their records.
+  for (uint8_t type : {dtStandard, dtAngle}) {
+    auto dimension = std::make_unique<TBemassung>();
+    dimension->DimType = type;
+    dimension->P1 = {100, 500};
+    dimension->P2 = {600, 300};
+    dimension->P3 = {100, 300};
+    dimension->Offset = 40;
+    dimension->Prefix = QStringLiteral("L=");
+    dimension->Suffix = QStringLiteral(" mm");
+    dimension->UpperTolText.SetText(QStringLiteral("+0.1"));
+    dimension->LowerTolText.SetText(QStringLiteral("-0.1"));
+    dimension->Layout();
+    page.Elements.push_back(std::move(dimension));
+  }
+  auto textRect = std::make_unique<TTextRect>();
+  textRect->Lines = {QStringLiteral("Erste Zeile"), QString(), QStringLiteral("Dritte")};
+  textRect->RebuildLines();
+  textRect->SetRect(100, 600, 900, 900);
+  page.Elements.push_back(std::move(textRect));
   document.AddPage(QStringLiteral("Leer"));
   return document;
 }

@@ -24,13 +24,13 @@ cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}" fuzz_make_
 
 seeds="$build/seeds"
 rm -rf "$seeds"
-QT_QPA_PLATFORM=offscreen LSAN_OPTIONS="suppressions=$root/fuzz/lsan.supp" \
-  "$build/fuzz/fuzz_make_seeds" "$seeds"
+# The seed writer measures texts as the readers do, so it meets the same font caches.
+export LSAN_OPTIONS="suppressions=$root/fuzz/lsan.supp"
+QT_QPA_PLATFORM=offscreen "$build/fuzz/fuzz_make_seeds" "$seeds"
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export LSAN_OPTIONS="suppressions=$root/fuzz/lsan.supp"
 status=0
 for target in "${targets[@]}"; do
   corpus="$build/corpus/$target"

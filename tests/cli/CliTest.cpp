@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "../document/DocumentBuilder.h"
+#include "../elements/DimensionRecords.h"
 #include "../elements/InkSupport.h"
-#include "../elements/TextRecords.h"
+#include "../elements/TextRectRecords.h"
 
 #include "CliCommands.h"
 #include "Element.h"
@@ -207,6 +208,47 @@ TEST(Cli, RenderDrawsThePageWhereItsElementsAre) {
   EXPECT_TRUE(info.Out.contains("text (3): 2"));
   EXPECT_TRUE(info.Out.contains("polyline (4): 2"));
   EXPECT_TRUE(info.Out.contains("\"Alle\" 297 x 210 mm, 4 elements"));
+}
+
+TEST(Cli, RenderMeasuresDimensionsWithThePagesScale) {
+  // 400 units are 40 mm on paper; the page's scale of 2.5 makes them 100.
+  DimensionFields dimension;
+  dimension.P1 = {100, 300};
+  dimension.P2 = {500, 300};
+  dimension.Offset = 0;
+  dimension.UpperTolText.Text = "";
+  dimension.Prefix = dimension.Suffix = "";
+  dimension.Factor = 10;
+  TextRectFields textRect;
+  textRect.Corners = {{{1500, 1000}, {2500, 1000}, {2500, 1400}, {1500, 1400}}};
+  const QByteArray elements = Element(ekBemassung, DimensionRecord(70, dimension)) +
+                              Element(ekTextRect, TextRectRecord(70, textRect));
+  QTemporaryDir dir;
+  const QString in = dir.filePath("mass.vlt7"), out = dir.filePath("mass.png");
+  ASSERT_TRUE(WriteFileSafely(in,
+                              DocumentBuilder(70)
+                                  .Variables({})
+                                  .Switches(false, true)
+                                  .I32(0)
+                                  .I32(0)
+                                  .Page("M", 5, 2, elements)
+                                  .Bytes(),
+                              false));
+  ASSERT_EQ(RunTool({"render", in, out}).Exit, 0);
+  const QImage image(out);
+  // The value's three digits in their band above the line, between the extension lines and
+  // centred; "40" would be two digits, some 31 pixels, wide.
+  const QRect value = InkBounds(image.copy(150, 262, 300, 32)).translated(150, 262);
+  EXPECT_GT(value.width(), 38) << value.width();
+  EXPECT_NEAR(value.center().x(), 300, 4);
+  // The text rectangle inks its box and nothing beyond it.
+  const QRect box(1500, 1000, 1001, 401);
+  EXPECT_GT(InkCount(image, box), 500);
+  EXPECT_EQ(InkCount(image, QRect(1000, 0, 1970, 2100)), InkCount(image, box));
+
+  const CliRun info = RunTool({"--lang", "en", "info", in});
+  EXPECT_TRUE(info.Out.contains("text rectangle (10): 1")) << info.Out.toStdString();
+  EXPECT_TRUE(info.Out.contains("dimension (14): 1"));
 }
 
 TEST(Cli, RenderRefusesWhatItCannotDo) {

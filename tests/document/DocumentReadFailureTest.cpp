@@ -51,9 +51,11 @@ struct TDamage {
 
 TEST_F(DocumentReadFailure, DamagedValuesEndTheReadWithAReason) {
   const TDamage cases[] = {
-      {"unknown element kind", 0, QByteArray(1, 13), true},
-      {"unknown element kind", 0, QByteArray(1, char(0x8F)), true},
-      {"cannot be read yet", 0, QByteArray(1, 10), true},
+      {"unknown element kind 13", 0, QByteArray(1, 13), true},
+      {"unknown element kind 13", 0, QByteArray(1, char(0x8D)), true},
+      {"unknown element kind 15", 0, QByteArray(1, 15), true},
+      {"unknown element kind 15", 0, QByteArray(1, char(0x8F)), true},
+      {"unknown element kind 127", 0, QByteArray(1, char(0xFF)), true},
       {"point count", 24, QByteArray::fromHex("FFFFFF7F"), true},          // last index 2^31-1
       {"point count", 24, QByteArray::fromHex("00000010"), true},          // absurd count
       {"version text", 6, QByteArray("x1"), false},                        // "VELTOx1"
