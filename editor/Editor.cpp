@@ -976,6 +976,8 @@ void TEditor::UngroupSelection() {
 }
 
 void TEditor::DissolveComponents() {
+  // A drag under way holds on to what it drags, a grabbed label to its component.
+  if (Tool.ButtonDown()) return;
   std::vector<TBauteil*> components;
   for (const TElementPtr& element : PageData->Elements)
     if (element->Selected && element->Kind == ekBauteil)

@@ -300,7 +300,15 @@ TEST_F(EditorSelect, AComponentLabelMovesOnItsOwn) {
   const TFloatRect body = component.Body.GetBounds();
   const TFloatRect label = component.IdentifierText.GetBounds();
   const QPointF on((label.Left + label.Right) / 2, (label.Top + label.Bottom) / 2);
-  Drag(on, on + QPointF(100, 0));
+  Press(on);
+  MoveTo(on + QPointF(50, 0));
+  // The component cannot be taken apart under the label being dragged.
+  component.SetSelected(true);
+  Editor->DissolveComponents();
+  ASSERT_EQ(Page.Elements.size(), 1u);
+  component.SetSelected(false);
+  MoveTo(on + QPointF(100, 0));
+  Release(on + QPointF(100, 0));
   EXPECT_EQ(component.Body.GetBounds(), body);
   EXPECT_NEAR(component.IdentifierText.GetBounds().Left, label.Left + 100, 0.01);
   // The label stays inside its component, which is not selected by it.
