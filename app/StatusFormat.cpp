@@ -41,19 +41,6 @@ int AngleSnapFromEntry(double degrees) {
   return static_cast<int>(std::lround(degrees * 10));
 }
 
-QString UnitName(int unitFactor) {
-  switch (unitFactor) {
-  case 10:
-    return QStringLiteral("cm");
-  case 1000:
-    return QStringLiteral("m");
-  case 1000000:
-    return QStringLiteral("km");
-  default:
-    return QStringLiteral("mm");
-  }
-}
-
 QString ScaleText(double scale) {
   // Scales are whole numbers as a rule; a fine one keeps its digits.
   QLocale locale;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "LengthFormat.h"
+
 #include <QString>
 
 // How the status bar shows the page's numbers and how its number entries turn what the
@@ -18,8 +20,6 @@ QString AngleSnapCaption(int tenths, int language);
 int AngleSnapFromEntry(double degrees);
 constexpr double AngleEntryMax = 90;
 
-// "mm", "cm", "m" or "km" for the unit factors 1, 10, 1000 and 1000000; "mm" for others.
-QString UnitName(int unitFactor);
 // "1:" and the page's scale.
 QString ScaleText(double scale);
 // The grid label, the pitch in the page's units (pitch / 10 × scale, with no more decimals

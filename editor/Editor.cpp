@@ -1,16 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Editor.h"
 
+#include "AlignSelection.h"
+#include "Bauteil.h"
+#include "DataFiles.h"
+#include "DimensionFixing.h"
+#include "EditTexts.h"
+#include "EditorCursors.h"
+#include "ElementHit.h"
+#include "ElementSettings.h"
 #include "GridSnap.h"
+#include "Grouping.h"
+#include "Gruppe.h"
 #include "LengthFormat.h"
+#include "NodeEdit.h"
+#include "NodeMenu.h"
+#include "PageContextMenu.h"
 #include "PageData.h"
 #include "PagePainter.h"
+#include "Polyline.h"
+#include "PropertyDialogs.h"
 #include "ScrollBoxEx.h"
+#include "SelectionBox.h"
+#include "StackingOrder.h"
 #include "ViewState.h"
+#include "WertEingabeDlg.h"
 #include "ZoomLimits.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QCursor>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,6 +39,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
+#include <numbers>
 
 namespace {
 // The pointer this close to the edge of the visible part scrolls the page while dragging.
@@ -35,14 +56,47 @@ TFloatRect Grown(TFloatRect r, double fraction) {
 }
 
 TFloatRect United(const TFloatRect& a, const TFloatRect& b) {
-  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
-          std::max(a.Bottom, b.Bottom)};
+  return UniteRects(a, b);
+}
+
+// Gives the element and all it holds, the members of groups and the body and texts of
+// components, the references of a page (none for an empty context).
+void SetReferences(TElement& element, const TElementReadContext& context) {
+  element.OnTextChanged = context.OnTextChanged;
+  element.OnGetScale = context.OnGetScale;
+  element.OnRestoreMapping = context.OnRestoreMapping;
+  if (element.Kind == ekGruppe) {
+    for (const TElementPtr& child : static_cast<TGruppe&>(element).Children)
+      SetReferences(*child, context);
+  } else if (element.Kind == ekBauteil) {
+    auto& component = static_cast<TBauteil&>(element);
+    SetReferences(component.Body, context);
+    SetReferences(component.IdentifierText, context);
+    SetReferences(component.ValueText, context);
+  }
+}
+
+// Whether the key is one of the arrows and which way it moves: (-1, 0) for left and so on.
+QPoint ArrowDirection(int key) {
+  switch (key) {
+  case Qt::Key_Left:
+    return {-1, 0};
+  case Qt::Key_Right:
+    return {1, 0};
+  case Qt::Key_Up:
+    return {0, -1};
+  case Qt::Key_Down:
+    return {0, 1};
+  default:
+    return {};
+  }
 }
 } // namespace
 
 TEditor::TEditor(TPageData* page, QWidget* parent)
     : QWidget(parent), OwnedPage(page ? nullptr : std::make_unique<TPageData>()),
-      PageData(page ? page : OwnedPage.get()), OverlayLayer([this](const QRect& r) { update(r); }) {
+      PageData(page ? page : OwnedPage.get()), PageMenu(new TPageContextMenu(*this)),
+      NodesMenu(new TNodeMenu(*this)), OverlayLayer([this](const QRect& r) { update(r); }) {
   // The canvas paints every pixel of the page itself.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
@@ -62,12 +116,10 @@ TEditor::~TEditor() {
       element->SetSelected(true);
     Events.OnElementsRemoved(*this);
   }
-  // Elements of a page the document keeps must not call back into a canvas that is gone.
-  for (const TElementPtr& element : PageData->Elements) {
-    element->OnTextChanged = nullptr;
-    element->OnGetScale = nullptr;
-    element->OnRestoreMapping = nullptr;
-  }
+  // Elements of a page the document keeps must not call back into a canvas that is gone,
+  // nor what they hold.
+  for (const TElementPtr& element : PageData->Elements)
+    SetReferences(*element, {});
 }
 
 TScrollBoxEx* TEditor::ScrollBox() const {
@@ -212,17 +264,11 @@ bool TEditor::HasSelection() const {
 }
 
 std::optional<TFloatRect> TEditor::SelectionBounds() const {
-  std::optional<TFloatRect> box;
-  for (const TElementPtr& element : PageData->Elements) {
-    if (!element->Selected) continue;
-    const TFloatRect bounds = element->GetBounds();
-    box = box ? United(*box, bounds) : bounds;
-  }
-  return box;
+  return ::SelectionBounds(PageData->Elements);
 }
 
 void TEditor::ZoomSelection() {
-  if (!SizeHandlesVisible) return;
+  if (!SizeHandlesVisible()) return;
   ApplyMapping();
   if (const auto box = SelectionBounds()) ZoomToGrownBox(*box, 0.05);
 }
@@ -281,8 +327,9 @@ void TEditor::SetEditLayer(int layer) {
   Layer = layer;
   for (const TElementPtr& element : elements)
     element->SetSelected(false);
-  SizeHandlesVisible = false;
-  NodeHandlesVisible = false;
+  SelectionHandles.SizeVisible = false;
+  SelectionHandles.NodeVisible = false;
+  SelectionHandles.Changer.Clear();
   HideOverlays();
   update();
   if (Events.OnChange) Events.OnChange(*this);
@@ -296,6 +343,10 @@ void TEditor::SetPaintLock(bool locked) {
 void TEditor::InvalidateElement(const TElement& element) {
   ApplyMapping();
   update(element.GetScreenRect());
+}
+
+void TEditor::InvalidateRect(const QRect& rect) {
+  update(rect);
 }
 
 void TEditor::ShowOverlay(TOverlay& overlay) {
@@ -324,10 +375,7 @@ void TEditor::PaintOnCanvas(QPainter& canvas, QPoint devicePoint, QPoint originP
 }
 
 void TEditor::ConnectElement(TElement& element) {
-  const TElementReadContext context = ReadContext();
-  element.OnTextChanged = context.OnTextChanged;
-  element.OnGetScale = context.OnGetScale;
-  element.OnRestoreMapping = context.OnRestoreMapping;
+  SetReferences(element, ReadContext());
 }
 
 TElementReadContext TEditor::ReadContext() {
@@ -358,21 +406,31 @@ void TEditor::paintEvent(QPaintEvent* event) {
   options.GreyBackground = Layer == 1 || ReferencePointMode;
   options.Grid = EditorSettings().GridContrast > 0;
   options.SkipLastElement = Building;
-  options.SkipSelected = ToolMode == tmPlacing && DraggingPlaced;
-  TPagePainter(*PageData, EditorSettings()).Paint(canvas, options);
+  options.SkipSelected = (ToolMode == tmPlacing && DraggingPlaced) || SelectionHidden;
+  ++PaintCount.Paints;
+  PaintCount.PixelsPainted += qint64(event->rect().width()) * event->rect().height();
+  PaintCount.ElementsDrawn += TPagePainter(*PageData, EditorSettings()).Paint(canvas, options);
   PaintEditorMarks(canvas);
   ApplyMapping(canvas);
   OverlayLayer.Paint(canvas, event->rect());
 }
 
-void TEditor::PaintEditorMarks(QPainter& /*canvas*/) {}
+void TEditor::PaintEditorMarks(QPainter& canvas) {
+  SelectionHandles.Paint(canvas, Mapping());
+}
 
 TFloatPoint TEditor::SnapToGrid(TFloatPoint point, Qt::KeyboardModifiers modifiers) const {
   const bool toGrid = EditorSettings().GridSnap && !(modifiers & Qt::ControlModifier);
   return ::SnapToGrid(point, PageData->GridPitch, {PageData->OriginX, PageData->OriginY}, toGrid);
 }
 
+TFloatPoint TEditor::SnapOffsetToGrid(TFloatPoint offset, Qt::KeyboardModifiers modifiers) const {
+  const bool toGrid = EditorSettings().GridSnap && !(modifiers & Qt::ControlModifier);
+  return ::SnapOffsetToGrid(offset, PageData->GridPitch, toGrid);
+}
+
 void TEditor::DragReadout(TFloatPoint snapped, QString& third, QString& fourth) const {
+  if (ToolMode == tmStandard && Tool.Readout(third, fourth)) return;
   third = QStringLiteral("dX: ") + LengthText(snapped.X - PressPoint.X, PageData->Scale);
   fourth = QStringLiteral("dY: ") + LengthText(snapped.Y - PressPoint.Y, PageData->Scale);
 }
@@ -399,11 +457,19 @@ void TEditor::mousePressEvent(QMouseEvent* event) {
     PanStartScroll = ScrollPosition();
     return;
   }
-  if (event->button() == Qt::LeftButton) {
-    LeftDown = true;
-    PressPagePixel = event->position();
-    PressPoint = SnapToGrid(ToDrawing(event->position()), event->modifiers());
+  if (event->button() == Qt::RightButton) {
+    if (ToolMode == tmStandard && !LeftDown) PressRight(event->position());
+    return;
   }
+  if (event->button() != Qt::LeftButton) return;
+  if (IgnoreNextPress) {
+    IgnoreNextPress = false;
+    return;
+  }
+  LeftDown = true;
+  PressPagePixel = event->position();
+  PressPoint = SnapToGrid(ToDrawing(event->position()), event->modifiers());
+  if (ToolMode == tmStandard) Tool.Press(event->position(), event->modifiers());
 }
 
 void TEditor::mouseMoveEvent(QMouseEvent* event) {
@@ -418,6 +484,14 @@ void TEditor::mouseMoveEvent(QMouseEvent* event) {
     FireRulersChanged(true, true);
     return;
   }
+  if (ToolMode == tmStandard) {
+    // A release that went elsewhere (a dialog opened meanwhile) still ends the drag.
+    if (Tool.ButtonDown() && !LeftDown) Tool.Release(event->position(), event->modifiers());
+    if (LeftDown)
+      Tool.Move(event->position(), event->modifiers());
+    else
+      Tool.Hover(event->position(), event->modifiers());
+  }
   SendStatus(event->position(), event->modifiers());
   if (LeftDown || Building || ToolMode == tmPlacing) AutoScroll(event->position().toPoint());
 }
@@ -425,7 +499,46 @@ void TEditor::mouseMoveEvent(QMouseEvent* event) {
 void TEditor::mouseReleaseEvent(QMouseEvent* event) {
   LastGlobalPointer = event->globalPosition().toPoint();
   if (event->button() == Qt::MiddleButton) Panning = false;
-  if (event->button() == Qt::LeftButton) LeftDown = false;
+  if (event->button() != Qt::LeftButton) return;
+  LeftDown = false;
+  if (ToolMode == tmStandard) Tool.Release(event->position(), event->modifiers());
+}
+
+void TEditor::mouseDoubleClickEvent(QMouseEvent* event) {
+  LastGlobalPointer = event->globalPosition().toPoint();
+  if (event->button() != Qt::LeftButton || ToolMode != tmStandard) return;
+  if (ShowProperties(event->globalPosition().toPoint())) IgnoreNextPress = true;
+}
+
+void TEditor::PressRight(QPointF pagePixel) {
+  ApplyMapping();
+  const QPoint device = pagePixel.toPoint();
+  const QPoint screen = mapToGlobal(device);
+  TChanger& changer = SelectionHandles.Changer;
+  if (SelectionHandles.NodeVisible && changer.Element && HasEditableNodes(*changer.Element) &&
+      changer.Element->Selected) {
+    const int handle = changer.HandleAt(device, Mapping());
+    if (changer.IsNode(handle)) {
+      NodesMenu->Prepare(*changer.Element, handle);
+      NodesMenu->popup(screen);
+      return;
+    }
+  }
+  TElement* hit = HitElement(device);
+  if (hit && !hit->Selected) {
+    HideSizeHandles();
+    HideNodeHandles();
+    for (const TElementPtr& element : PageData->Elements)
+      if (element.get() != hit) Select(*element, false);
+    Select(*hit, true);
+    ShowSizeHandles();
+    ShowNodeHandles();
+  }
+  HideOverlays();
+  FireChange();
+  PageMenu->OpenedAt = screen;
+  PageMenu->Prepare(hit != nullptr);
+  PageMenu->popup(screen);
 }
 
 void TEditor::SetMovingElementsVisible(bool visible) {
@@ -523,7 +636,10 @@ void TEditor::wheelEvent(QWheelEvent* event) {
 }
 
 void TEditor::keyPressEvent(QKeyEvent* event) {
-  const bool keypad = event->modifiers() & Qt::KeypadModifier;
+  // Keys would change what is being dragged under the user's hand.
+  if (LeftDown) return event->accept();
+  const Qt::KeyboardModifiers modifiers = event->modifiers();
+  const bool keypad = modifiers & Qt::KeypadModifier;
   switch (event->key()) {
   case Qt::Key_Plus:
     if (!keypad) break;
@@ -542,27 +658,40 @@ void TEditor::keyPressEvent(QKeyEvent* event) {
   case Qt::Key_F7:
     ZoomSelection();
     return;
+  case Qt::Key_Tab:
+  case Qt::Key_Backtab: {
+    // A Tab that selects nothing is left to the container.
+    const bool backwards = event->key() == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier);
+    if (ToolMode == tmStandard && CycleSelection(backwards, modifiers & Qt::ControlModifier))
+      return;
+    break;
+  }
+  case Qt::Key_Delete:
+    DeleteSelection();
+    return;
+  case Qt::Key_Escape:
+    if (ToolMode != tmStandard) break;
+    HideSizeHandles();
+    HideNodeHandles();
+    DeselectAll();
+    return;
+  case Qt::Key_Return:
+  case Qt::Key_Enter:
+    if (!(modifiers & Qt::AltModifier)) break;
+    ShowProperties(QCursor::pos());
+    return;
   case Qt::Key_Left:
   case Qt::Key_Right:
   case Qt::Key_Up:
   case Qt::Key_Down: {
-    // With a selection the arrows belong to the selection tool.
-    if (HasSelection()) return;
-    const int step = TScrollBoxEx::ScrollStep;
-    QPoint delta;
-    switch (event->key()) {
-    case Qt::Key_Left:
-      delta = {step, 0};
-      break;
-    case Qt::Key_Right:
-      delta = {-step, 0};
-      break;
-    case Qt::Key_Up:
-      delta = {0, step};
-      break;
-    default:
-      delta = {0, -step};
+    // With a selection the arrows move it.
+    if (HasSelection()) {
+      MoveSelectionByKey(event->key(), modifiers);
+      return;
     }
+    const QPoint direction = ArrowDirection(event->key());
+    // The page moves the way the arrow points.
+    const QPoint delta = -direction * TScrollBoxEx::ScrollStep;
     ++OwnScrolling;
     SetScrollPosition(ScrollPosition() + delta);
     --OwnScrolling;
@@ -573,4 +702,479 @@ void TEditor::keyPressEvent(QKeyEvent* event) {
     break;
   }
   QWidget::keyPressEvent(event);
+}
+
+// The canvas as the standard tool's page.
+
+void TEditor::SetSelectionHidden(bool hidden) {
+  if (hidden == SelectionHidden) return;
+  SelectionHidden = hidden;
+  InvalidateSelection();
+}
+
+void TEditor::SetPointer(TPointer pointer) {
+  setCursor(PointerCursor(pointer));
+}
+
+void TEditor::FireChange() {
+  if (Events.OnChange) Events.OnChange(*this);
+}
+
+void TEditor::InfoText(const QString& first, TColor color, const QString& second) {
+  if (Events.OnInfoText) Events.OnInfoText(*this, first, color, second);
+}
+
+void TEditor::PushUndo() {
+  // The undo history records the page here, before each change.
+}
+
+void TEditor::InvalidateSelection() {
+  ApplyMapping();
+  for (const TElementPtr& element : PageData->Elements)
+    if (element->Selected) update(element->GetScreenRect());
+}
+
+// Selection.
+
+TElement* TEditor::HitElement(QPoint device) {
+  ApplyMapping();
+  return ::HitElement(PageData->Elements, Layer, device);
+}
+
+void TEditor::InvalidateWithRelations(const TElement& element) {
+  InvalidateElement(element);
+  if (element.Kind != ekBauteil || !ElementSettings().ShowParentChild) return;
+  const auto& component = static_cast<const TBauteil&>(element);
+  const auto onPage = [this](const TBauteil* c) {
+    return std::any_of(PageData->Elements.begin(), PageData->Elements.end(),
+                       [c](const TElementPtr& e) { return e.get() == c; });
+  };
+  // Their tints follow the component's highlight.
+  std::vector<const TBauteil*> family;
+  if (component.AcceptsChildren) {
+    family.assign(component.Children.begin(), component.Children.end());
+  } else if (component.Parent) {
+    family.push_back(component.Parent);
+    family.insert(family.end(), component.Parent->Children.begin(),
+                  component.Parent->Children.end());
+  }
+  for (const TBauteil* relative : family)
+    if (relative != &component && onPage(relative)) InvalidateElement(*relative);
+}
+
+void TEditor::Select(TElement& element, bool selected) {
+  if (element.Selected == selected) return;
+  element.SetSelected(selected);
+  InvalidateElement(element);
+  if (element.Kind != ekBauteil || !ElementSettings().ShowParentChild) return;
+  auto& component = static_cast<TBauteil&>(element);
+  if (!KeepRelationHighlight) component.Highlighted = selected;
+  if (Events.OnRelationsChanged) Events.OnRelationsChanged(*this);
+  InvalidateWithRelations(component);
+}
+
+void TEditor::DeselectAll() {
+  HideOverlays();
+  HideNodeHandles();
+  HideSizeHandles();
+  if (ElementSettings().ShowParentChild && Events.OnClearRelations) Events.OnClearRelations(*this);
+  for (const TElementPtr& element : PageData->Elements)
+    Select(*element, false);
+  FireChange();
+}
+
+void TEditor::SelectAll() {
+  if (LeftDown) return;
+  HideSizeHandles();
+  HideNodeHandles();
+  for (const TElementPtr& element : PageData->Elements)
+    if (OnEditLayer(*element, Layer)) Select(*element, true);
+  ShowNodeHandles();
+  ShowSizeHandles();
+  FireChange();
+}
+
+void TEditor::SetRotateMode(bool on) {
+  if (on == SelectionHandles.RotateMode) return;
+  const bool shown = SelectionHandles.SizeVisible;
+  if (shown) HideSizeHandles();
+  SelectionHandles.RotateMode = on;
+  if (shown) ShowSizeHandles();
+}
+
+// Handles.
+
+void TEditor::ShowSizeHandles() {
+  ApplyMapping();
+  const TPageMapping mapping = Mapping();
+  update(SelectionHandles.SizeRegion(mapping));
+  SelectionHandles.SizeVisible = SelectionHandles.Sizer.Measure(PageData->Elements);
+  update(SelectionHandles.SizeRegion(mapping));
+  SelectionHandles.CentreValid = false;
+}
+
+void TEditor::ShowNodeHandles() {
+  ApplyMapping();
+  const TPageMapping mapping = Mapping();
+  update(SelectionHandles.NodeRegion(mapping));
+  SelectionHandles.NodeVisible = false;
+  SelectionHandles.Changer.Clear();
+  const std::vector<TElement*> selected = SelectedElements(PageData->Elements);
+  if (selected.size() != 1 || !SelectionHandles.Changer.Load(selected.front())) return;
+  SelectionHandles.NodeVisible = true;
+  update(SelectionHandles.NodeRegion(mapping));
+}
+
+void TEditor::HideSizeHandles() {
+  // The canvas is not painted at once: previews are overlays, painted over whatever the page
+  // shows when the paint comes.
+  update(SelectionHandles.SizeRegion(Mapping()));
+  SelectionHandles.SizeVisible = false;
+}
+
+void TEditor::HideNodeHandles() {
+  update(SelectionHandles.NodeRegion(Mapping()));
+  SelectionHandles.NodeVisible = false;
+}
+
+// Editing commands.
+
+void TEditor::EditSelection(const std::function<void()>& change, int flags) {
+  const bool keepCentre = flags & efKeepCentre;
+  const TFloatPoint centre = SelectionHandles.Centre;
+  const bool centreValid = SelectionHandles.CentreValid;
+  PushUndo();
+  const bool nodes = !(flags & efSizeHandlesOnly);
+  HideSizeHandles();
+  if (nodes) HideNodeHandles();
+  InvalidateSelection();
+  change();
+  InvalidateSelection();
+  ShowSizeHandles();
+  if (nodes) ShowNodeHandles();
+  if (keepCentre) {
+    SelectionHandles.Centre = centre;
+    SelectionHandles.CentreValid = centreValid;
+  }
+  if (!(flags & efNoChange)) FireChange();
+}
+
+TFloatPoint TEditor::TurnCentre() {
+  if (!SelectionHandles.CentreValid) {
+    ApplyMapping();
+    const std::optional<TFloatRect> box = SelectionBounds();
+    if (!box) return {};
+    SelectionHandles.Centre =
+        SnapToGrid({(box->Left + box->Right) / 2, (box->Top + box->Bottom) / 2}, {});
+    SelectionHandles.CentreValid = true;
+  }
+  return SelectionHandles.Centre;
+}
+
+void TEditor::RotateBy(double degrees) {
+  if (LeftDown || !HasSelection()) return;
+  const TFloatPoint centre = TurnCentre();
+  const double radians = degrees * std::numbers::pi / 180;
+  EditSelection(
+      [&] {
+        for (const TElementPtr& element : PageData->Elements)
+          if (element->Selected) element->RotateAbout(centre, radians);
+      },
+      efKeepCentre);
+}
+
+void TEditor::RotateDialog() {
+  if (LeftDown || !HasSelection()) return;
+  const int language = ElementSettings().Language;
+  const std::optional<double> angle = TWertEingabeDlg::Ask(
+      this, UiText(txRotateByTitle, language), -360, 360, EditorSettings().LastRotateAngle);
+  if (!angle) return;
+  EditorSettings().LastRotateAngle = *angle;
+  RotateBy(*angle);
+}
+
+void TEditor::ScaleSelection(double percent) {
+  if (LeftDown || !HasSelection()) return;
+  ApplyMapping();
+  const TFloatRect box = *SelectionBounds();
+  const double factor = percent / 100;
+  EditSelection([&] {
+    for (const TElementPtr& element : PageData->Elements)
+      if (element->Selected) element->ScaleAbout({box.Left, box.Top}, factor, factor);
+  });
+}
+
+void TEditor::ScaleDialog() {
+  if (LeftDown || !HasSelection()) return;
+  const int language = ElementSettings().Language;
+  const std::optional<double> percent = TWertEingabeDlg::Ask(
+      this, UiText(txScaleToTitle, language), 20, 500, EditorSettings().LastScalePercent);
+  if (!percent) return;
+  EditorSettings().LastScalePercent = *percent;
+  ScaleSelection(*percent);
+}
+
+void TEditor::MirrorHorizontally() {
+  if (LeftDown || !HasSelection()) return;
+  const TFloatPoint centre = TurnCentre();
+  EditSelection(
+      [&] {
+        for (const TElementPtr& element : PageData->Elements)
+          if (element->Selected) element->MirrorHorizontal(centre);
+      },
+      efKeepCentre);
+}
+
+void TEditor::MirrorVertically() {
+  if (LeftDown || !HasSelection()) return;
+  const TFloatPoint centre = TurnCentre();
+  EditSelection(
+      [&] {
+        for (const TElementPtr& element : PageData->Elements)
+          if (element->Selected) element->MirrorVertical(centre);
+      },
+      efKeepCentre);
+}
+
+void TEditor::Align(int kind) {
+  if (kind < akTop || kind > akVerticalCentre || SelectedCount(PageData->Elements) < 2) return;
+  ApplyMapping();
+  EditSelection([&] { AlignSelected(PageData->Elements, static_cast<TAlignKind>(kind)); },
+                efSizeHandlesOnly | efNoChange);
+}
+
+void TEditor::BringToFront() {
+  if (LeftDown || !HasSelection()) return;
+  PushUndo();
+  ::BringToFront(PageData->Elements, Layer == 1);
+  InvalidateSelection();
+  FireChange();
+}
+
+void TEditor::SendToBack() {
+  if (LeftDown || !HasSelection()) return;
+  PushUndo();
+  ::SendToBack(PageData->Elements, Layer == 1);
+  InvalidateSelection();
+  FireChange();
+}
+
+void TEditor::GroupSelection() {
+  if (LeftDown || !HasSelection()) return;
+  EditSelection([&] {
+    GroupSelected(PageData->Elements, Layer == 1, [this](TElement& e) { ConnectElement(e); });
+  });
+}
+
+void TEditor::UngroupSelection() {
+  if (LeftDown) return;
+  const bool anyGroup =
+      std::any_of(PageData->Elements.begin(), PageData->Elements.end(),
+                  [](const TElementPtr& e) { return e->Selected && e->Kind == ekGruppe; });
+  if (!anyGroup) return;
+  EditSelection([&] { UngroupSelected(PageData->Elements); });
+}
+
+void TEditor::DissolveComponents() {
+  // A drag under way holds on to what it drags, a grabbed label to its component.
+  if (Tool.ButtonDown()) return;
+  std::vector<TBauteil*> components;
+  for (const TElementPtr& element : PageData->Elements)
+    if (element->Selected && element->Kind == ekBauteil)
+      components.push_back(static_cast<TBauteil*>(element.get()));
+  if (components.empty()) return;
+  PushUndo();
+  HideSizeHandles();
+  HideNodeHandles();
+  SelectionHandles.Changer.Clear();
+  for (TBauteil* component : components) {
+    InvalidateWithRelations(*component);
+    for (TElement* element : DissolveComponent(PageData->Elements, *component)) {
+      element->SetSelected(false);
+      Select(*element, true);
+    }
+  }
+  ShowSizeHandles();
+  ShowNodeHandles();
+  FireChange();
+}
+
+void TEditor::DeleteSelection() {
+  if (Tool.LabelGrabbed() || LeftDown) return;
+  if (!HasSelection()) return;
+  if (ToolMode != tmPlacing) PushUndo();
+  if (Events.OnElementsRemoved) Events.OnElementsRemoved(*this);
+  HideSizeHandles();
+  HideNodeHandles();
+  // The node handles point into an element that may go now.
+  SelectionHandles.Changer.Clear();
+  TElementList& elements = PageData->Elements;
+  TElementList kept;
+  kept.reserve(elements.size());
+  for (TElementPtr& element : elements) {
+    if (element->Selected && !element->TextLocked)
+      InvalidateWithRelations(*element);
+    else
+      kept.push_back(std::move(element));
+  }
+  elements = std::move(kept);
+  ShowSizeHandles();
+  ShowNodeHandles();
+  FireChange();
+}
+
+bool TEditor::CycleSelection(bool backwards, bool pageSwitch) {
+  if (ToolMode != tmStandard || LeftDown) return false;
+  if (pageSwitch) {
+    if (!Events.OnNextPage) return false;
+    Events.OnNextPage(*this);
+    return true;
+  }
+  TElement* next = CycleTarget(PageData->Elements, Layer, backwards);
+  if (!next) return false;
+  HideSizeHandles();
+  HideNodeHandles();
+  for (const TElementPtr& element : PageData->Elements)
+    if (element.get() != next) Select(*element, false);
+  Select(*next, true);
+  ShowSizeHandles();
+  ShowNodeHandles();
+  FireChange();
+  return true;
+}
+
+void TEditor::MoveSelectionByKey(int direction, Qt::KeyboardModifiers modifiers) {
+  if (LeftDown || !SelectionHandles.SizeVisible) return;
+  const QPoint way = ArrowDirection(direction);
+  if (way.isNull()) return;
+  const bool fine = (modifiers & Qt::ControlModifier) || !EditorSettings().GridSnap;
+  const float step = fine ? 1.f : static_cast<float>(PageData->GridPitch);
+  const TFloatPoint offset{way.x() * step, way.y() * step};
+  ApplyMapping();
+  const std::optional<TFloatRect> box = SelectionBounds();
+  if (!box) return;
+  // The selection does not leave the page.
+  if (box->Left + offset.X < 0 || box->Top + offset.Y < 0 ||
+      box->Right + offset.X > PageData->Width * 10.f ||
+      box->Bottom + offset.Y > PageData->Height * 10.f)
+    return;
+  EditSelection([&] {
+    for (const TElementPtr& element : PageData->Elements)
+      if (element->Selected) element->MoveBy(offset);
+  });
+}
+
+bool TEditor::ShowProperties(QPoint screenPoint) {
+  if (LeftDown) return false;
+  const QPoint device = mapFromGlobal(screenPoint);
+  TElement* element = HitElement(device);
+  if (!element) {
+    const std::vector<TElement*> selected = SelectedElements(PageData->Elements);
+    if (selected.size() != 1) return false;
+    element = selected.front();
+  }
+  // A group is no element of its own: what is edited is the member under the point.
+  while (element && element->Kind == ekGruppe) {
+    TElement* member = nullptr;
+    const TElementList& children = static_cast<TGruppe*>(element)->Children;
+    for (auto it = children.rbegin(); it != children.rend() && !member; ++it)
+      if ((*it)->HitTest(device.x(), device.y())) member = it->get();
+    element = member;
+  }
+  if (!element) return false;
+  const TOpenProperties& open = PropertyDialog(PropertyDialogFor(element->Kind));
+  if (!open) return false;
+  open(*this, *element);
+  return true;
+}
+
+void TEditor::RecolorSelection() {
+  if (!HasSelection()) return;
+  const QString file = EditorSettings().CustomColorFile;
+  if (!file.isEmpty() && QFileInfo::exists(file)) {
+    const QList<QColor> colors = LoadCustomColors(file);
+    for (int i = 0; i < std::min<int>(colors.size(), QColorDialog::customCount()); ++i)
+      if (colors[i].isValid()) QColorDialog::setCustomColor(i, colors[i]);
+  }
+  const QColor chosen = QColorDialog::getColor(Qt::black, this);
+  if (!chosen.isValid()) return;
+  RecolorSelection(FromQColor(chosen));
+  if (!file.isEmpty()) {
+    QList<QColor> colors;
+    for (int i = 0; i < QColorDialog::customCount(); ++i)
+      colors << QColorDialog::customColor(i);
+    // A colour file that cannot be written loses only the custom colours.
+    SaveCustomColors(file, colors);
+  }
+}
+
+void TEditor::RecolorSelection(TColor color) {
+  PushUndo();
+  color = std::max(color, 0);
+  for (const TElementPtr& element : PageData->Elements)
+    if (element->Selected) element->SetColor(color);
+  // Selected elements are drawn in the selection colours: the new colour shows when they
+  // are deselected, which repaints them.
+  FireChange();
+}
+
+void TEditor::AdjustPenWidth(const TPenWidthChange& change) {
+  PushUndo();
+  ApplyMapping();
+  for (TElement* element : FlattenSelection(PageData->Elements)) {
+    if (!HasAdjustablePen(*element)) continue;
+    update(element->GetScreenRect());
+    element->PenWidth = AdjustedPenWidth(element->PenWidth, change);
+    update(element->GetScreenRect());
+  }
+}
+
+void TEditor::FixDimensions() {
+  const TDimensionFixing& fixing = DimensionFixing();
+  if (!fixing.Fix) return;
+  for (TElement* dimension : SelectedDimensions(PageData->Elements))
+    fixing.Fix(*dimension);
+}
+
+void TEditor::UnfixDimensions() {
+  const TDimensionFixing& fixing = DimensionFixing();
+  if (!fixing.Unfix) return;
+  for (TElement* dimension : SelectedDimensions(PageData->Elements)) {
+    fixing.Unfix(*dimension);
+    InvalidateElement(*dimension);
+  }
+}
+
+TElement* TEditor::NodeMenuElement() const {
+  // The menu does not keep the page from changing while it is open.
+  TElement* element = NodesMenu->Element;
+  const bool onPage = std::any_of(PageData->Elements.begin(), PageData->Elements.end(),
+                                  [element](const TElementPtr& e) { return e.get() == element; });
+  if (!element || !onPage || NodesMenu->Node < 0 || NodesMenu->Node >= NodeCount(*element))
+    return nullptr;
+  return element;
+}
+
+void TEditor::RemoveNode() {
+  TElement* element = NodeMenuElement();
+  if (!element || NodeCount(*element) <= MinimumNodes(*element)) return;
+  EditSelection([&] { ::RemoveNode(*element, NodesMenu->Node); });
+}
+
+void TEditor::CutAtNode() {
+  TElement* element = NodeMenuElement();
+  if (!element || !CanCutAt(*element, NodesMenu->Node)) return;
+  EditSelection([&] {
+    std::unique_ptr<TPolyline> rest =
+        ::CutAtNode(static_cast<TPolyline&>(*element), NodesMenu->Node);
+    ConnectElement(*rest);
+    InvalidateElement(*rest);
+    PageData->Elements.push_back(std::move(rest));
+  });
+}
+
+void TEditor::SnapNodesToGrid() {
+  TElement* element = NodeMenuElement();
+  if (!element) return;
+  EditSelection([&] { SnapNodes(*element, [this](TFloatPoint p) { return SnapToGrid(p, {}); }); });
 }

@@ -6,15 +6,22 @@
 #include "ElementListStream.h"
 #include "OverlayLayer.h"
 #include "PageMapping.h"
+#include "PenWidthChange.h"
 #include "PrintSettings.h"
+#include "SelectTool.h"
+#include "SelectionHandles.h"
 #include "ToolMode.h"
+#include "ToolPage.h"
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 
 struct TPageData;
+class TNodeMenu;
 class TOverlay;
+class TPageContextMenu;
 class TScrollBoxEx;
 
 // The page canvas: one page of a document as a widget sized to the page at the current
@@ -33,12 +40,17 @@ class TScrollBoxEx;
 // invalidation; the page's device origin on screen is (0, 0). Only the container's scroll
 // bars and the status point (for the rulers) speak of viewport pixels, which are page
 // pixels minus the scroll position.
-class TEditor : public QWidget {
+//
+// Selection. An element is selected when its Selected flag is set; the canvas keeps no list
+// of its own. Only elements of the edit layer can be hit and selected. The editing commands
+// work on the selection, record the page for undo first and repaint only the elements they
+// change.
+class TEditor : public QWidget, public TToolPage {
 public:
   explicit TEditor(TPageData* page = nullptr, QWidget* parent = nullptr);
   ~TEditor() override;
 
-  TPageData& Page() const { return *PageData; }
+  TPageData& Page() const override { return *PageData; }
   TEditorEvents Events;
 
   // The container the canvas is shown in, if any.
@@ -58,11 +70,11 @@ public:
   QPoint ToPagePixels(TFloatPoint point) const;
   // The mapping of the current output: the screen, or while PaintOnCanvas runs the foreign
   // canvas.
-  TPageMapping Mapping() const;
+  TPageMapping Mapping() const override;
   // Installs the current output's mapping on the painter and publishes it to the elements.
   virtual void ApplyMapping(QPainter& canvas);
   // Publishes the current output's mapping to the elements only.
-  void ApplyMapping();
+  void ApplyMapping() override;
 
   // Scrolls so that the point lies at the middle of the client area.
   void CenterOn(TFloatPoint point);
@@ -82,19 +94,20 @@ public:
   void SetGridDistance(int units);
   // 0 normal drawing, 1 the form-sheet layer: only its elements are shown and touched.
   void SetEditLayer(int layer);
-  int EditLayer() const { return Layer; }
+  int EditLayer() const override { return Layer; }
   // While locked, painting does nothing; unlocking repaints the page.
   void SetPaintLock(bool locked);
   bool PaintLocked() const { return PaintLock; }
 
   // Repaints the element's screen rectangle.
-  void InvalidateElement(const TElement& element);
+  void InvalidateElement(const TElement& element) override;
+  void InvalidateRect(const QRect& rect) override;
 
   // Overlays (previews, frames, crosshair, markers) are shown over the page by the overlay
   // layer; see TOverlay for how they are drawn and removed.
-  void ShowOverlay(TOverlay& overlay);
-  void HideOverlay(TOverlay& overlay);
-  void UpdateOverlay(TOverlay& overlay);
+  void ShowOverlay(TOverlay& overlay) override;
+  void HideOverlay(TOverlay& overlay) override;
+  void UpdateOverlay(TOverlay& overlay) override;
   // Removes every overlay; done before any scroll, zoom, save or open.
   void HideOverlays();
   const TOverlayLayer& Overlays() const { return OverlayLayer; }
@@ -106,10 +119,11 @@ public:
   void PaintOnCanvas(QPainter& canvas, QPoint devicePoint, QPoint originPoint, double scaleX,
                      double scaleY, bool clipped, bool frame);
 
-  // Gives an element this page's references: text changes, the page's scale, the mapping.
+  // Gives an element, and what it holds, this page's references: text changes, the page's
+  // scale, the mapping.
   void ConnectElement(TElement& element);
   // What the element-list reader gives elements read into this page.
-  TElementReadContext ReadContext();
+  TElementReadContext ReadContext() override;
   // Makes this the page that single-element repaints go to.
   void MakeCurrent();
 
@@ -124,15 +138,98 @@ public:
   bool DraggingPlaced = false;
   // A component is edited: a reference-point marker is shown on a grey background.
   bool ReferencePointMode = false;
-  bool SizeHandlesVisible = false;
-  bool NodeHandlesVisible = false;
   TPrintSettings PrintSettings;
+
+  // Selection.
+  // The element under the device point, topmost first, connection dots before all else.
+  TElement* HitElement(QPoint device) override;
+  // Selects or deselects the element and repaints it; nothing when it already is so.
+  void Select(TElement& element, bool selected) override;
+  void DeselectAll() override;
+  void SelectAll();
+  bool HasSelection() const;
+  // Set by the main window while it deselects the page it leaves: components keep the
+  // highlight of the parent-child view.
+  bool KeepRelationHighlight = false;
+
+  // Handles round the selection.
+  TSelectionHandles& Handles() override { return SelectionHandles; }
+  bool SizeHandlesVisible() const { return SelectionHandles.SizeVisible; }
+  bool NodeHandlesVisible() const { return SelectionHandles.NodeVisible; }
+  bool RotateMode() const { return SelectionHandles.RotateMode; }
+  void SetRotateMode(bool on);
+  // Measures the selection and shows the size handles round it, if anything is selected.
+  void ShowSizeHandles() override;
+  // Shows the node handles when exactly one element is selected and it has points to drag.
+  void ShowNodeHandles() override;
+  void HideSizeHandles() override;
+  void HideNodeHandles() override;
+
+  // Editing commands. All but Align, DissolveComponents, RecolorSelection, AdjustPenWidth,
+  // the dimension and node commands do nothing while the left button is down.
+  // Turns the selection clockwise about the middle of its box; repeated turns keep the point.
+  void RotateBy(double degrees);
+  void RotateDialog();
+  // Scales the selection about the top-left corner of its box.
+  void ScaleSelection(double percent);
+  void ScaleDialog();
+  void MirrorHorizontally();
+  void MirrorVertically();
+  // 1 tops, 2 bottoms, 3 left edges, 4 right edges, 5 horizontal middles, 6 vertical middles.
+  void Align(int kind);
+  void BringToFront();
+  void SendToBack();
+  void GroupSelection();
+  void UngroupSelection();
+  // Turns every selected component back into the elements of its body.
+  void DissolveComponents();
+  // Deletes the selected elements but those whose existence is locked.
+  void DeleteSelection();
+  // Tab: the next (backwards: the previous) element becomes the only one selected; with
+  // `pageSwitch` (Ctrl) the main window is asked for the next page instead. False when the
+  // key did nothing.
+  bool CycleSelection(bool backwards, bool pageSwitch = false);
+  // Moves the selection one grid step, or one unit with Ctrl or grid snap off, unless it
+  // would leave the page. `direction` is one of Qt::Key_Left, _Right, _Up, _Down.
+  void MoveSelectionByKey(int direction, Qt::KeyboardModifiers modifiers = {});
+  // Opens the property dialog of the element at the screen point, else of the one selected
+  // element; for a group of the element inside it there. True when a dialog was opened.
+  bool ShowProperties(QPoint screenPoint);
+  // Asks for a colour and gives it to the selection.
+  void RecolorSelection();
+  void RecolorSelection(TColor color);
+  void AdjustPenWidth(const TPenWidthChange& change);
+  void FixDimensions();
+  void UnfixDimensions();
+  // The node commands act on the node the node menu was opened for.
+  void RemoveNode();
+  void CutAtNode();
+  void SnapNodesToGrid();
+
+  // Records the page before a change so that it can be undone.
+  void PushUndo() override;
+
+  TPageContextMenu& ContextMenu() const { return *PageMenu; }
+  TNodeMenu& NodeMenu() const { return *NodesMenu; }
+
+  // How much painting did, for seeing that edits repaint only what they change.
+  struct TPaintCount {
+    int Paints = 0;
+    int ElementsDrawn = 0;
+    qint64 PixelsPainted = 0;
+  };
+  TPaintCount PaintCount;
+
+  // Grid snapping of points and offsets; Ctrl or grid snap off give whole units only.
+  TFloatPoint SnapToGrid(TFloatPoint point, Qt::KeyboardModifiers modifiers) const override;
+  TFloatPoint SnapOffsetToGrid(TFloatPoint offset, Qt::KeyboardModifiers modifiers) const override;
 
 protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
@@ -142,12 +239,29 @@ protected:
   // The status texts of a running drag; "dX: " and "dY: " from the press point.
   virtual void DragReadout(TFloatPoint snapped, QString& third, QString& fourth) const;
 
-  TFloatPoint SnapToGrid(TFloatPoint point, Qt::KeyboardModifiers modifiers) const;
   // The bounding box of the selected elements, if any.
   std::optional<TFloatRect> SelectionBounds() const;
-  bool HasSelection() const;
 
 private:
+  // TToolPage.
+  void SetSelectionHidden(bool hidden) override;
+  void SetPointer(TPointer pointer) override;
+  void FireChange() override;
+  void InfoText(const QString& first, TColor color, const QString& second) override;
+
+  // An editing command on the selection: records the page, hides the handles, repaints the
+  // selected elements before and after `change` and shows the handles again.
+  enum TEditFlags { efNone = 0, efKeepCentre = 1, efSizeHandlesOnly = 2, efNoChange = 4 };
+  void EditSelection(const std::function<void()>& change, int flags = efNone);
+  void InvalidateSelection();
+  // The centre of rotating and mirroring.
+  TFloatPoint TurnCentre();
+  void PressRight(QPointF pagePixel);
+  // The element the node menu was opened for, if it is still on the page with that node.
+  TElement* NodeMenuElement() const;
+  // Invalidates the element and, for a component of the parent-child view, its family.
+  void InvalidateWithRelations(const TElement& element);
+
   void FireRulersChanged(bool horizontal, bool vertical);
   void SendStatus(QPointF pagePixel, Qt::KeyboardModifiers modifiers);
   void ZoomStep(double factor, std::optional<TFloatPoint> about);
@@ -163,6 +277,13 @@ private:
   TPageData* PageData;
   int Layer = 0;
   bool PaintLock = false;
+  bool SelectionHidden = false;
+  // A double click opened a dialog: the press that follows belongs to no drag.
+  bool IgnoreNextPress = false;
+  TSelectionHandles SelectionHandles;
+  TSelectTool Tool{*this};
+  TPageContextMenu* PageMenu;
+  TNodeMenu* NodesMenu;
   std::optional<TPageMapping> ForeignMapping;
   TOverlayLayer OverlayLayer;
   // Scroll changes made by the canvas itself report the rulers once, when done.

@@ -3,6 +3,8 @@
 
 #include "Color.h"
 
+#include <QString>
+
 // The view settings that all pages share and the interface colours the canvas paints with.
 // The values are those of a fresh installation; the settings file and the settings dialog
 // overwrite them at start-up and when the user changes them.
@@ -16,6 +18,13 @@ struct TEditorSettings {
   bool ConnectionSnap = true;
   int AngleSnap = 450;         // tenths of a degree, 0 off
   int RotationAngleSnap = 150; // tenths of a degree, 0 off
+
+  // What the rotate and scale dialogs offer: the values last entered while the program runs.
+  double LastRotateAngle = 90;   // degrees
+  double LastScalePercent = 100; // percent
+  // The file of the colour picker's custom colours ("VELTO_COLORS.DAT" in the data folder);
+  // empty keeps them only while the program runs.
+  QString CustomColorFile;
 
   TColor PageColor = 0xF2FEFF;
   // Behind the form-sheet layer while it is edited and behind a component being edited, so

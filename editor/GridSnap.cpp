@@ -18,3 +18,9 @@ TFloatPoint SnapToGrid(TFloatPoint p, int grid, TFloatPoint origin, bool toGrid)
   };
   return {static_cast<float>(snap(p.X, origin.X)), static_cast<float>(snap(p.Y, origin.Y))};
 }
+
+TFloatPoint SnapOffsetToGrid(TFloatPoint offset, int grid, bool toGrid) {
+  if (!toGrid || grid <= 0) return offset;
+  auto snap = [grid](double d) { return static_cast<float>(std::nearbyint(d / grid) * grid); };
+  return {snap(offset.X), snap(offset.Y)};
+}

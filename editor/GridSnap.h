@@ -11,3 +11,7 @@ double GridOffset(double origin, int grid);
 // `toGrid` (grid snap off or Ctrl held) the nearest whole unit relative to the origin.
 // Ties round to even.
 TFloatPoint SnapToGrid(TFloatPoint p, int grid, TFloatPoint origin, bool toGrid);
+
+// An offset as whole grid steps, each axis rounded to the nearest step (ties to even); with
+// `toGrid` clear (grid snap off or Ctrl held) unchanged.
+TFloatPoint SnapOffsetToGrid(TFloatPoint offset, int grid, bool toGrid);

@@ -29,6 +29,19 @@ QString LengthText(double units, double scale) {
   return Fixed(units * scale / 10, LengthDecimals(scale));
 }
 
+QString UnitName(int unitFactor) {
+  switch (unitFactor) {
+  case 10:
+    return QStringLiteral("cm");
+  case 1000:
+    return QStringLiteral("m");
+  case 1000000:
+    return QStringLiteral("km");
+  default:
+    return QStringLiteral("mm");
+  }
+}
+
 QString ZoomText(double zoom) {
   return QStringLiteral("Zoom:   ") + Fixed(zoom * 3.33, 2);
 }

@@ -11,6 +11,10 @@ int LengthDecimals(double scale);
 // without a unit name, with the decimal separator of the user's locale.
 QString LengthText(double units, double scale);
 
+// The name of a page's unit: "mm", "cm", "m" or "km" for the unit factors 1, 10, 1000 and
+// 1000000; any other factor shows "mm".
+QString UnitName(int unitFactor);
+
 // The zoom as the status bar shows it: "Zoom:   " and the zoom times 3.33 (so that a zoom of
 // 0.3, about true size on a common screen, reads as 1.00).
 QString ZoomText(double zoom);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EditorTestSupport.h"
 
+#include "Bauteil.h"
+#include "Gruppe.h"
+
 #include <QPainter>
 #include <QScrollBar>
 
@@ -172,7 +175,7 @@ TEST_F(EditorView, ZoomElementsAndSelection) {
   const float before = Editor->Zoom();
   QTest::keyClick(Editor, Qt::Key_F7);
   EXPECT_EQ(Editor->Zoom(), before);
-  Editor->SizeHandlesVisible = true;
+  Editor->ShowSizeHandles();
   QTest::keyClick(Editor, Qt::Key_F7);
   EXPECT_NEAR(Editor->Zoom(), std::min(client.width(), client.height()) / 110.0, 0.1);
   QPoint centre = Editor->ToPagePixels({2050, 1550}) - Scroll();
@@ -329,6 +332,31 @@ TEST_F(EditorView, ElementsGetThePagesReferences) {
   Box.reset();
   EXPECT_FALSE(line.OnGetScale);
   EXPECT_FALSE(line.OnRestoreMapping);
+}
+
+TEST_F(EditorView, ThePartsOfGroupsAndComponentsGetThePagesReferencesToo) {
+  auto component = std::make_unique<TBauteil>();
+  component->Body.Children.push_back(MakeLine(0, 10, 10));
+  TBauteil& held = *component;
+  auto group = std::make_unique<TGruppe>();
+  group->Children.push_back(std::move(component));
+  Page.Elements.push_back(std::move(group));
+  const std::vector<const TElement*> parts = {&held, &held.Body, held.Body.Children[0].get(),
+                                              &held.IdentifierText, &held.ValueText};
+  // A canvas made for a page that holds them already.
+  delete Box->SetPage(nullptr);
+  Editor = new TEditor(&Page);
+  Box->SetPage(Editor);
+  for (const TElement* part : parts) {
+    EXPECT_TRUE(part->OnRestoreMapping);
+    EXPECT_TRUE(part->OnGetScale);
+  }
+  // None of them may call back into a canvas that is gone.
+  Box.reset();
+  for (const TElement* part : parts) {
+    EXPECT_FALSE(part->OnRestoreMapping);
+    EXPECT_FALSE(part->OnTextChanged);
+  }
 }
 
 TEST_F(EditorView, DestroyingTheCanvasReportsItsElementsRemoved) {

@@ -21,5 +21,6 @@ protected:
     // Tests decide the Shift key themselves; the keyboard of the machine has no say.
     ElementSettings().ShiftHeld = [] { return false; };
   }
-  void TearDown() override { SetUp(); }
+  // Not the virtual SetUp: a fixture derived from this one would set itself up again.
+  void TearDown() override { ElementTest::SetUp(); }
 };

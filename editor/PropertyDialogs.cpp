@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PropertyDialogs.h"
+
+#include <array>
+
+TPropertyDialog PropertyDialogFor(TElementKind kind) {
+  switch (kind) {
+  case ekPolyline:
+  case ekLinie:
+  case ekBezier:
+    return TPropertyDialog::Line;
+  case ekText:
+    return TPropertyDialog::Text;
+  case ekBauteil:
+    return TPropertyDialog::Component;
+  case ekPixelBitmap:
+    return TPropertyDialog::Picture;
+  case ekTextRect:
+    return TPropertyDialog::TextRect;
+  case ekKontakt:
+    return TPropertyDialog::Contact;
+  case ekBemassung:
+    return TPropertyDialog::Dimension;
+  default:
+    return TPropertyDialog::OutlineFill;
+  }
+}
+
+TOpenProperties& PropertyDialog(TPropertyDialog dialog) {
+  static std::array<TOpenProperties, PropertyDialogCount> dialogs;
+  return dialogs[static_cast<size_t>(dialog)];
+}

@@ -1,0 +1,637 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SelectTool.h"
+
+#include "Bauteil.h"
+#include "EditTexts.h"
+#include "EditorSettings.h"
+#include "ElementCopy.h"
+#include "ElementSettings.h"
+#include "FrameSelection.h"
+#include "HandleDrag.h"
+#include "Kontakt.h"
+#include "LengthFormat.h"
+#include "NodeEdit.h"
+#include "PageData.h"
+#include "PointListElement.h"
+#include "SelectionBox.h"
+#include "SelectionHandles.h"
+
+#include <QLocale>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+constexpr TColor Navy = 0x800000;
+// Rotations that differ by less than this many degrees are not worth a new preview.
+constexpr double RotationStep = 0.05;
+constexpr int RotateCircleRadius = 8;
+
+TPointer SizePointer(int handle, bool rotateMode) {
+  if (rotateMode) {
+    if (handle % 2 == 0) return TPointer::Rotate;
+    return handle == shTop || handle == shBottom ? TPointer::ShearHorizontal
+                                                 : TPointer::ShearVertical;
+  }
+  switch (handle) {
+  case shTop:
+  case shBottom:
+    return TPointer::SizeVertical;
+  case shTopRight:
+  case shBottomLeft:
+    return TPointer::SizeBDiagonal;
+  case shRight:
+  case shLeft:
+    return TPointer::SizeHorizontal;
+  default:
+    return TPointer::SizeFDiagonal;
+  }
+}
+
+std::vector<TFloatPoint>& NodesOf(TElement& element) {
+  return static_cast<TPointListElement&>(element).Points;
+}
+
+QString Percent(double factor) {
+  return QLocale().toString(factor * 100, 'f', 2) + QStringLiteral(" %");
+}
+
+int Language() {
+  return ElementSettings().Language;
+}
+} // namespace
+
+void TSelectTool::Press(QPointF pointer, Qt::KeyboardModifiers modifiers) {
+  Drag = TDrag::None;
+  Down = true;
+  FirstMove = true;
+  PressPixel = pointer;
+  Offset = {};
+  Page.ApplyMapping();
+  const QPoint device = pointer.toPoint();
+  if (PressOnHandles(device, modifiers)) return;
+  if (TElement* hit = Page.HitElement(device)) return PressOnElement(*hit, device, modifiers);
+  if (!(modifiers & Qt::ShiftModifier)) {
+    Page.DeselectAll();
+    Page.Handles().RotateMode = false;
+  }
+  Drag = TDrag::Frame;
+  Frame.Mapping = Page.Mapping();
+  Frame.First = Frame.Second = Frame.Mapping.ToDrawing(pointer);
+}
+
+bool TSelectTool::PressOnHandles(QPoint device, Qt::KeyboardModifiers modifiers) {
+  TSelectionHandles& handles = Page.Handles();
+  const TPageMapping mapping = Page.Mapping();
+  const int node = handles.NodeVisible ? handles.Changer.HandleAt(device, mapping) : -1;
+  const int size = node < 0 && handles.SizeVisible
+                       ? handles.Sizer.HandleAt(device, mapping, handles.RotateMode)
+                       : -1;
+  if (size >= 0) {
+    GrabbedSize = size;
+    Anchor = handles.Sizer.Anchor(size);
+    Centre = Page.SnapToGrid(handles.Sizer.Middle(), modifiers);
+    Box = handles.Sizer.Box;
+    const bool shear = size % 2 == 1;
+    Drag = !handles.RotateMode ? TDrag::Resize : (shear ? TDrag::Shear : TDrag::Rotate);
+  } else if (node >= 0) {
+    GrabbedNode = node;
+    NodeOwner = handles.Changer.Element;
+    Drag = TDrag::Node;
+  } else {
+    return false;
+  }
+  Page.HideSizeHandles();
+  Page.HideNodeHandles();
+  return true;
+}
+
+void TSelectTool::PressOnElement(TElement& element, QPoint device,
+                                 Qt::KeyboardModifiers modifiers) {
+  TSelectionHandles& handles = Page.Handles();
+  if (element.Selected) {
+    if (modifiers & Qt::ShiftModifier) return Page.Select(element, false);
+    if ((modifiers & Qt::AltModifier) && HasEditableNodes(element)) {
+      const int segment = element.SegmentAt(device);
+      if (segment >= 0) {
+        NodeOwner = &element;
+        SegmentStart = segment;
+        SegmentEnd = (segment + 1) % NodeCount(element);
+        Drag = TDrag::Segment;
+        return;
+      }
+    }
+    // A second click on the selection switches between resizing and rotating handles.
+    Page.HideSizeHandles();
+    handles.RotateMode = !handles.RotateMode;
+    Drag = TDrag::Move;
+    return;
+  }
+  if (!(modifiers & Qt::ShiftModifier)) {
+    Page.DeselectAll();
+    handles.RotateMode = false;
+  }
+  Drag = TDrag::Move;
+  if (element.Kind == ekBauteil && GrabLabel(static_cast<TBauteil&>(element), device)) return;
+  Page.Select(element, true);
+}
+
+bool TSelectTool::GrabLabel(TBauteil& component, QPoint device) {
+  TText* label = nullptr;
+  if (component.ShowIdentifier && component.IdentifierText.HitTest(device.x(), device.y()))
+    label = &component.IdentifierText;
+  else if (component.ShowValue && component.ValueText.HitTest(device.x(), device.y()))
+    label = &component.ValueText;
+  else
+    for (TKontakt* contact : component.Contacts())
+      if (!label && contact->HitTest(device.x(), device.y())) label = contact;
+  if (!label) return false;
+  Page.PushUndo();
+  GrabbedText = label;
+  TextOwner = &component;
+  label->SetSelected(true);
+  Page.InvalidateElement(component);
+  return true;
+}
+
+void TSelectTool::Move(QPointF pointer, Qt::KeyboardModifiers modifiers) {
+  if (!Down) return;
+  switch (Drag) {
+  case TDrag::Move:
+    DragMove(pointer, modifiers);
+    break;
+  case TDrag::Node:
+    DragNode(pointer, modifiers);
+    break;
+  case TDrag::Segment:
+    DragSegment(pointer, modifiers);
+    break;
+  case TDrag::Resize:
+  case TDrag::Shear:
+    DragResize(pointer, modifiers);
+    break;
+  case TDrag::Rotate:
+    DragRotate(pointer, modifiers);
+    break;
+  case TDrag::Frame:
+    DragFrame(pointer);
+    break;
+  case TDrag::None:
+    break;
+  }
+}
+
+TFloatPoint TSelectTool::Travel(QPointF pointer) const {
+  const TPageMapping mapping = Page.Mapping();
+  const QPointF d = pointer - PressPixel;
+  return {static_cast<float>(RoundUnit(d.x() / mapping.ZoomX)),
+          static_cast<float>(RoundUnit(d.y() / mapping.ZoomY))};
+}
+
+void TSelectTool::ShiftPress(TFloatPoint offset) {
+  const TPageMapping mapping = Page.Mapping();
+  PressPixel += QPointF(offset.X * mapping.ZoomX, offset.Y * mapping.ZoomY);
+}
+
+void TSelectTool::SetHidden(bool hidden) {
+  if (GrabbedText) {
+    GrabbedText->Visible = !hidden;
+    Page.InvalidateElement(*TextOwner);
+  } else {
+    Page.SetSelectionHidden(hidden);
+  }
+}
+
+void TSelectTool::StartPreview(const std::vector<TElement*>& elements) {
+  Page.ApplyMapping();
+  Preview.Mapping = Page.Mapping();
+  Preview.Copies = CopyElements(elements, Page.ReadContext());
+  Preview.Marks = nullptr;
+  Preview.MarksBounds = QRect();
+  Preview.Measure();
+  Page.ShowOverlay(Preview);
+}
+
+void TSelectTool::Refresh() {
+  if (Preview.Shown())
+    Page.UpdateOverlay(Preview);
+  else
+    Page.ShowOverlay(Preview);
+}
+
+void TSelectTool::DragMove(QPointF pointer, Qt::KeyboardModifiers modifiers) {
+  TPageData& page = Page.Page();
+  if (FirstMove) {
+    FirstMove = false;
+    Moving = GrabbedText ? std::vector<TElement*>{GrabbedText} : SelectedElements(page.Elements);
+    if (Moving.empty()) {
+      Drag = TDrag::None;
+      return;
+    }
+    if (!GrabbedText) Page.PushUndo();
+    Page.HideSizeHandles();
+    Page.HideNodeHandles();
+    SetHidden(true);
+    Reference = GridReference(Moving, [&](TFloatPoint p) { return Page.SnapToGrid(p, modifiers); });
+    if (Reference) {
+      const TFloatPoint align{Reference->Snapped.X - Reference->Point.X,
+                              Reference->Snapped.Y - Reference->Point.Y};
+      for (TElement* element : Moving)
+        element->MoveBy(align);
+      ShiftPress(align);
+    }
+    Box = Moving.front()->GetBounds();
+    for (TElement* element : Moving)
+      Box = UniteRects(Box, element->GetBounds());
+    StartPreview(Moving);
+    ShowMoveCross();
+  }
+  QPointF pointed = pointer;
+  if (modifiers & Qt::ShiftModifier) {
+    // Held to the horizontal or the vertical through the press point, whichever is nearer.
+    const QPointF d = pointer - PressPixel;
+    if (std::abs(d.x()) >= std::abs(d.y()))
+      pointed.setY(PressPixel.y());
+    else
+      pointed.setX(PressPixel.x());
+  }
+  TFloatPoint offset = Travel(pointed);
+  // The selection stays on the page.
+  const float right = static_cast<float>(page.Width * 10), bottom = page.Height * 10.f;
+  offset.X = std::max(std::min(offset.X, right - Box.Right), -Box.Left);
+  offset.Y = std::max(std::min(offset.Y, bottom - Box.Bottom), -Box.Top);
+  offset = Page.SnapOffsetToGrid(offset, modifiers);
+  if (offset == Offset) {
+    if (!Preview.Shown()) Page.ShowOverlay(Preview);
+    return;
+  }
+  // Dragging a selection never leaves the rotate handles that the press switched on.
+  Page.Handles().RotateMode = false;
+  Preview.MoveBy({offset.X - Offset.X, offset.Y - Offset.Y});
+  Offset = offset;
+  ShowMoveCross();
+  Refresh();
+}
+
+void TSelectTool::ShowMoveCross() {
+  if (!Reference) return;
+  const TPageMapping mapping = Preview.Mapping;
+  const QPoint at =
+      mapping.ToDevice({Reference->Snapped.X + Offset.X, Reference->Snapped.Y + Offset.Y});
+  const int half = std::clamp(RoundUnit(mapping.ZoomX * 10), 3, 40);
+  Preview.MarksBounds =
+      QRect(at - QPoint(half, half), at + QPoint(half, half)).adjusted(-1, -1, 1, 1);
+  Preview.Marks = [at, half](QPainter& canvas) {
+    canvas.setPen(QPen(Qt::blue, 0));
+    canvas.drawLine(at + QPoint(-half, -half), at + QPoint(half, half));
+    canvas.drawLine(at + QPoint(-half, half), at + QPoint(half, -half));
+  };
+}
+
+void TSelectTool::DragNode(QPointF pointer, Qt::KeyboardModifiers modifiers) {
+  TChanger& changer = Page.Handles().Changer;
+  if (FirstMove) {
+    FirstMove = false;
+    if (!NodeOwner || changer.Element != NodeOwner) {
+      Drag = TDrag::None;
+      return;
+    }
+    Page.PushUndo();
+    SetHidden(true);
+    if (!changer.IsNode(GrabbedNode)) {
+      GrabbedNode = InsertNodeInSegment(*NodeOwner, changer.SegmentOf(GrabbedNode));
+      changer.Reload();
+    }
+    TFloatPoint& node = *changer.Points[static_cast<size_t>(GrabbedNode)];
+    const TFloatPoint snapped = Page.SnapToGrid(node, modifiers);
+    ShiftPress({snapped.X - node.X, snapped.Y - node.Y});
+    node = snapped;
+    NodeOwner->PointsChanged();
+    NodeStart = snapped;
+    StartPreview({NodeOwner});
+  }
+  if (Preview.Copies.empty()) return;
+  const TFloatPoint offset = Page.SnapOffsetToGrid(Travel(pointer), modifiers);
+  if (offset == Offset && Preview.Shown()) return;
+  Offset = offset;
+  TElement& copy = *Preview.Copies.front();
+  std::vector<TFloatPoint*> points;
+  copy.GetEditPoints(points);
+  if (GrabbedNode < static_cast<int>(points.size())) {
+    *points[static_cast<size_t>(GrabbedNode)] = {NodeStart.X + Offset.X, NodeStart.Y + Offset.Y};
+    copy.PointsChanged();
+  }
+  Page.ApplyMapping();
+  Preview.Measure();
+  ShowNodeMarks();
+  Refresh();
+}
+
+void TSelectTool::ShowNodeMarks() {
+  TElement& copy = *Preview.Copies.front();
+  Preview.Marks = nullptr;
+  Preview.MarksBounds = QRect();
+  if (copy.Kind == ekPolyline) {
+    const std::vector<TFloatPoint>& nodes = NodesOf(copy);
+    double length = 0;
+    for (size_t i = 1; i < nodes.size(); ++i)
+      length += Distance(nodes[i - 1], nodes[i]);
+    const TPageData& page = Page.Page();
+    Page.InfoText(UiText(txLengthLabel, Language()), Navy,
+                  LengthText(length, page.Scale) + QLatin1Char(' ') + UnitName(page.UnitFactor));
+  }
+  if (copy.Kind == ekKreis) {
+    // The circle's centre joined to the two handles that cut its arc.
+    std::vector<TFloatPoint*> handles;
+    copy.GetEditPoints(handles);
+    const TFloatRect bounds = copy.GetBounds();
+    const TPageMapping mapping = Preview.Mapping;
+    const QPoint centre =
+        mapping.ToDevice({(bounds.Left + bounds.Right) / 2, (bounds.Top + bounds.Bottom) / 2});
+    std::vector<QPoint> ends;
+    QRect area(centre, QSize(1, 1));
+    for (const TFloatPoint* p : handles) {
+      ends.push_back(mapping.ToDevice(*p));
+      area |= QRect(ends.back(), QSize(1, 1));
+    }
+    Preview.MarksBounds = area.adjusted(-1, -1, 1, 1);
+    Preview.Marks = [centre, ends](QPainter& canvas) {
+      canvas.setPen(QPen(Qt::blue, 0, Qt::DotLine));
+      for (QPoint end : ends)
+        canvas.drawLine(centre, end);
+    };
+  }
+}
+
+void TSelectTool::DragSegment(QPointF pointer, Qt::KeyboardModifiers modifiers) {
+  if (FirstMove) {
+    FirstMove = false;
+    Page.PushUndo();
+    Page.HideSizeHandles();
+    Page.HideNodeHandles();
+    SetHidden(true);
+    std::vector<TFloatPoint>& nodes = NodesOf(*NodeOwner);
+    const TFloatPoint start = nodes[static_cast<size_t>(SegmentStart)];
+    const TFloatPoint snapped = Page.SnapToGrid(start, modifiers);
+    const TFloatPoint align{snapped.X - start.X, snapped.Y - start.Y};
+    TFloatPoint& end = nodes[static_cast<size_t>(SegmentEnd)];
+    end = {end.X + align.X, end.Y + align.Y};
+    nodes[static_cast<size_t>(SegmentStart)] = snapped;
+    NodeOwner->PointsChanged();
+    ShiftPress(align);
+    NodeStart = snapped;
+    SegmentEndStart = end;
+    StartPreview({NodeOwner});
+  }
+  if (Preview.Copies.empty()) return;
+  const TFloatPoint offset = Page.SnapOffsetToGrid(Travel(pointer), modifiers);
+  if (offset == Offset && Preview.Shown()) return;
+  Offset = offset;
+  std::vector<TFloatPoint>& nodes = NodesOf(*Preview.Copies.front());
+  nodes[static_cast<size_t>(SegmentStart)] = {NodeStart.X + Offset.X, NodeStart.Y + Offset.Y};
+  nodes[static_cast<size_t>(SegmentEnd)] = {SegmentEndStart.X + Offset.X,
+                                            SegmentEndStart.Y + Offset.Y};
+  Page.ApplyMapping();
+  Preview.Measure();
+  Refresh();
+}
+
+void TSelectTool::DragResize(QPointF pointer, Qt::KeyboardModifiers modifiers) {
+  if (FirstMove) {
+    FirstMove = false;
+    Moving = SelectedElements(Page.Page().Elements);
+    if (Moving.empty()) {
+      Drag = TDrag::None;
+      return;
+    }
+    Page.PushUndo();
+    SetHidden(true);
+    ScaleX = ScaleY = Drag == TDrag::Shear ? 0 : 1;
+    StartPreview(Moving);
+  }
+  const TFloatPoint snapped = Page.SnapOffsetToGrid(Travel(pointer), modifiers);
+  const TFloatPoint offset = RoundedPoint(snapped);
+  const double w = Box.Right - Box.Left, h = Box.Bottom - Box.Top;
+  if (Drag == TDrag::Resize) {
+    const TScaleFactors f = ResizeFactors(GrabbedSize, w, h, offset.X, offset.Y);
+    if (f.X == ScaleX && f.Y == ScaleY && Preview.Shown()) return;
+    for (const TElementPtr& copy : Preview.Copies)
+      copy->ScaleAbout(Anchor, f.X / ScaleX, f.Y / ScaleY);
+    ScaleX = f.X;
+    ScaleY = f.Y;
+  } else {
+    const TScaleFactors f = ShearFactors(GrabbedSize, w, h, offset.X, offset.Y);
+    if (f.X == ScaleX && f.Y == ScaleY && Preview.Shown()) return;
+    for (const TElementPtr& copy : Preview.Copies) {
+      copy->SkewAbout(Anchor, -ScaleX, -ScaleY);
+      copy->SkewAbout(Anchor, f.X, f.Y);
+    }
+    ScaleX = f.X;
+    ScaleY = f.Y;
+  }
+  Page.ApplyMapping();
+  Preview.Measure();
+  Refresh();
+}
+
+void TSelectTool::DragRotate(QPointF pointer, Qt::KeyboardModifiers modifiers) {
+  const TFloatPoint at = Page.Mapping().ToDrawing(pointer);
+  if (FirstMove) {
+    FirstMove = false;
+    Moving = SelectedElements(Page.Page().Elements);
+    if (Moving.empty()) {
+      Drag = TDrag::None;
+      return;
+    }
+    StartAngle = Angle(Centre, at);
+    CurrentAngle = 0;
+    Page.PushUndo();
+    SetHidden(true);
+    StartPreview(Moving);
+  }
+  const double turned = (StartAngle - Angle(Centre, at)) * 180 / std::numbers::pi;
+  const double degrees =
+      SnapRotation(turned, EditorSettings().RotationAngleSnap, modifiers & Qt::ControlModifier);
+  if (std::abs(degrees - CurrentAngle) <= RotationStep && Preview.Shown()) return;
+  for (const TElementPtr& copy : Preview.Copies)
+    copy->RotateAbout(Centre, (degrees - CurrentAngle) * std::numbers::pi / 180);
+  CurrentAngle = degrees;
+  Page.ApplyMapping();
+  Preview.Measure();
+  ShowRotateMarks(at);
+  Refresh();
+}
+
+void TSelectTool::ShowRotateMarks(TFloatPoint pointer) {
+  const TPageMapping mapping = Preview.Mapping;
+  const QPoint centre = mapping.ToDevice(Centre);
+  const QPoint to = mapping.ToDevice(pointer);
+  const QPoint reach(RotateCircleRadius + 1, RotateCircleRadius + 1);
+  Preview.MarksBounds = QRect(centre - reach, centre + reach) |
+                        QRect(QPoint(std::min(centre.x(), to.x()), std::min(centre.y(), to.y())),
+                              QPoint(std::max(centre.x(), to.x()), std::max(centre.y(), to.y())))
+                            .adjusted(-1, -1, 1, 1);
+  Preview.Marks = [centre, to](QPainter& canvas) {
+    canvas.setBrush(Qt::NoBrush);
+    canvas.setPen(QPen(Qt::blue, 0));
+    canvas.drawEllipse(centre, RotateCircleRadius, RotateCircleRadius);
+    canvas.fillRect(QRect(centre - QPoint(2, 2), QSize(4, 4)), Qt::blue);
+    canvas.setPen(QPen(Qt::gray, 0, Qt::DotLine));
+    canvas.drawLine(centre, to);
+  };
+}
+
+void TSelectTool::DragFrame(QPointF pointer) {
+  Frame.Second = Frame.Mapping.ToDrawing(pointer);
+  if (!Frame.Shown())
+    Page.ShowOverlay(Frame);
+  else
+    Page.UpdateOverlay(Frame);
+}
+
+bool TSelectTool::Readout(QString& third, QString& fourth) const {
+  if (!Down || FirstMove) return false;
+  switch (Drag) {
+  case TDrag::Rotate:
+    third = UiText(txRotateReadout, Language());
+    fourth = QLocale().toString(ShownDegrees(CurrentAngle), 'f', 2);
+    return true;
+  case TDrag::Shear:
+    third = Percent(-ScaleX);
+    fourth = Percent(ScaleY);
+    return true;
+  case TDrag::Resize:
+    third = Percent(ScaleX);
+    fourth = Percent(ScaleY);
+    return true;
+  default:
+    return false;
+  }
+}
+
+void TSelectTool::Release(QPointF /*pointer*/, Qt::KeyboardModifiers modifiers) {
+  if (!Down) return;
+  Down = false;
+  const bool moved = !FirstMove;
+  if (moved) {
+    switch (Drag) {
+    case TDrag::Move:
+      EndMove();
+      break;
+    case TDrag::Node:
+      EndNode();
+      break;
+    case TDrag::Segment:
+      EndSegment();
+      break;
+    case TDrag::Resize:
+    case TDrag::Shear:
+    case TDrag::Rotate:
+      EndTransform();
+      break;
+    case TDrag::Frame:
+    case TDrag::None:
+      break;
+    }
+  }
+  if (Drag == TDrag::Frame) EndFrame(modifiers);
+  if (GrabbedText) {
+    GrabbedText->SetSelected(false);
+    Page.InvalidateElement(*TextOwner);
+    GrabbedText = nullptr;
+    TextOwner = nullptr;
+  }
+  Page.HideOverlay(Preview);
+  Preview.Copies.clear();
+  Preview.Marks = nullptr;
+  Moving.clear();
+  Reference.reset();
+  NodeOwner = nullptr;
+  GrabbedNode = GrabbedSize = SegmentStart = SegmentEnd = -1;
+  Drag = TDrag::None;
+  Page.ShowSizeHandles();
+  Page.ShowNodeHandles();
+  Page.FireChange();
+}
+
+void TSelectTool::EndMove() {
+  Page.HideOverlay(Preview);
+  for (TElement* element : Moving)
+    element->MoveBy(Offset);
+  SetHidden(false);
+}
+
+void TSelectTool::EndNode() {
+  Page.HideOverlay(Preview);
+  TChanger& changer = Page.Handles().Changer;
+  if (changer.Element == NodeOwner && changer.IsNode(GrabbedNode)) {
+    *changer.Points[static_cast<size_t>(GrabbedNode)] = {NodeStart.X + Offset.X,
+                                                         NodeStart.Y + Offset.Y};
+    NodeOwner->PointsChanged();
+  }
+  if (NodeOwner->Kind == ekPolyline) Page.InfoText({}, Navy, {});
+  SetHidden(false);
+}
+
+void TSelectTool::EndSegment() {
+  Page.HideOverlay(Preview);
+  std::vector<TFloatPoint>& nodes = NodesOf(*NodeOwner);
+  nodes[static_cast<size_t>(SegmentStart)] = {NodeStart.X + Offset.X, NodeStart.Y + Offset.Y};
+  nodes[static_cast<size_t>(SegmentEnd)] = {SegmentEndStart.X + Offset.X,
+                                            SegmentEndStart.Y + Offset.Y};
+  NodeOwner->PointsChanged();
+  SetHidden(false);
+}
+
+void TSelectTool::EndTransform() {
+  Page.HideOverlay(Preview);
+  for (TElement* element : Moving) {
+    if (Drag == TDrag::Resize)
+      element->ScaleAbout(Anchor, ScaleX, ScaleY);
+    else if (Drag == TDrag::Shear)
+      element->SkewAbout(Anchor, ScaleX, ScaleY);
+    else
+      element->RotateAbout(Centre, CurrentAngle * std::numbers::pi / 180);
+  }
+  SetHidden(false);
+}
+
+void TSelectTool::EndFrame(Qt::KeyboardModifiers modifiers) {
+  Page.HideOverlay(Frame);
+  Page.ApplyMapping();
+  const QRect frame = Frame.DeviceRect();
+  for (TElement* element : ElementsInFrame(Page.Page().Elements, Page.EditLayer(), frame,
+                                           modifiers & Qt::ControlModifier))
+    Page.Select(*element, true);
+}
+
+void TSelectTool::Hover(QPointF pointer, Qt::KeyboardModifiers modifiers) {
+  if (Down) return;
+  Page.ApplyMapping();
+  const TPageMapping mapping = Page.Mapping();
+  const QPoint device = pointer.toPoint();
+  TSelectionHandles& handles = Page.Handles();
+  if (handles.NodeVisible) {
+    TChanger& changer = handles.Changer;
+    const int hot = changer.HandleAt(device, mapping);
+    if (hot != changer.Hot) {
+      // The hot handle is drawn large; both sizes are repainted.
+      if (changer.Hot >= 0)
+        Page.InvalidateRect(changer.HandleRect(changer.Hot, mapping).adjusted(-1, -1, 1, 1));
+      changer.Hot = hot;
+      if (hot >= 0) Page.InvalidateRect(changer.HandleRect(hot, mapping).adjusted(-1, -1, 1, 1));
+    }
+    if (hot >= 0) return Page.SetPointer(TPointer::Node);
+  }
+  if (handles.SizeVisible) {
+    const int size = handles.Sizer.HandleAt(device, mapping, handles.RotateMode);
+    if (size >= 0) return Page.SetPointer(SizePointer(size, handles.RotateMode));
+  }
+  if (modifiers & Qt::AltModifier) {
+    TElement* hit = Page.HitElement(device);
+    if (hit && hit->Selected && HasEditableNodes(*hit) && hit->SegmentAt(device) >= 0)
+      return Page.SetPointer(TPointer::Cross);
+  }
+  Page.SetPointer(TPointer::Arrow);
+}

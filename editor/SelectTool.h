@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ElementPreview.h"
+#include "GridAlignment.h"
+#include "Selector.h"
+#include "ToolPage.h"
+
+#include <QPointF>
+#include <optional>
+
+class TBauteil;
+class TText;
+
+// The standard tool: picking elements by click and frame, and dragging them, their size
+// handles and their nodes.
+//
+// A press decides what the drag does; the first move after it starts the drag (records the
+// page for undo, takes the dragged elements out of the picture and shows a preview of
+// them); later moves only change the preview; the release applies the drag to the elements
+// once and shows the handles again. A press and release without a move change nothing but
+// the selection.
+class TSelectTool {
+public:
+  explicit TSelectTool(TToolPage& page) : Page(page) {}
+  TSelectTool(const TSelectTool&) = delete;
+  TSelectTool& operator=(const TSelectTool&) = delete;
+
+  // The pointer in the page's device pixels.
+  void Press(QPointF pointer, Qt::KeyboardModifiers modifiers);
+  void Move(QPointF pointer, Qt::KeyboardModifiers modifiers);
+  void Release(QPointF pointer, Qt::KeyboardModifiers modifiers);
+  // The pointer moves with no button down: the pointer shape tells what a press would grab.
+  void Hover(QPointF pointer, Qt::KeyboardModifiers modifiers);
+
+  // Between press and release.
+  bool ButtonDown() const { return Down; }
+  // A component's identifier, value or contact is being moved on its own.
+  bool LabelGrabbed() const { return GrabbedText != nullptr; }
+  // The status read-out of a rotation, shear or resize under way; false for other drags,
+  // whose read-out is the offset from the press point.
+  bool Readout(QString& third, QString& fourth) const;
+
+private:
+  enum class TDrag { None, Move, Node, Segment, Resize, Shear, Rotate, Frame };
+
+  // A press on a size or node handle starts dragging it.
+  bool PressOnHandles(QPoint device, Qt::KeyboardModifiers modifiers);
+  void PressOnElement(TElement& element, QPoint device, Qt::KeyboardModifiers modifiers);
+  bool GrabLabel(TBauteil& component, QPoint device);
+
+  void StartPreview(const std::vector<TElement*>& elements);
+  void SetHidden(bool hidden);
+  // The pointer's travel since the press in whole drawing units.
+  TFloatPoint Travel(QPointF pointer) const;
+  // Moves the press point by an offset in drawing units, when the dragged things were put
+  // onto the grid, so that they keep their place under the pointer.
+  void ShiftPress(TFloatPoint offset);
+
+  void DragMove(QPointF pointer, Qt::KeyboardModifiers modifiers);
+  void DragNode(QPointF pointer, Qt::KeyboardModifiers modifiers);
+  void DragSegment(QPointF pointer, Qt::KeyboardModifiers modifiers);
+  void DragResize(QPointF pointer, Qt::KeyboardModifiers modifiers);
+  void DragRotate(QPointF pointer, Qt::KeyboardModifiers modifiers);
+  void DragFrame(QPointF pointer);
+
+  void EndMove();
+  void EndNode();
+  void EndSegment();
+  void EndTransform();
+  void EndFrame(Qt::KeyboardModifiers modifiers);
+
+  void ShowMoveCross();
+  void ShowRotateMarks(TFloatPoint pointer);
+  void ShowNodeMarks();
+  void Refresh();
+
+  TToolPage& Page;
+  TDrag Drag = TDrag::None;
+  bool Down = false;
+  bool FirstMove = false;
+  QPointF PressPixel;
+
+  // Moving: the elements that move, and the point that was put onto the grid.
+  std::vector<TElement*> Moving;
+  std::optional<TGridReference> Reference;
+  TFloatRect Box;
+  TFloatPoint Offset;
+
+  // A component's label moved on its own.
+  TText* GrabbedText = nullptr;
+  TBauteil* TextOwner = nullptr;
+
+  // Nodes and segments.
+  TElement* NodeOwner = nullptr;
+  int GrabbedNode = -1;
+  int SegmentStart = -1;
+  int SegmentEnd = -1;
+  TFloatPoint NodeStart;
+  TFloatPoint SegmentEndStart;
+
+  // Size handles.
+  int GrabbedSize = -1;
+  TFloatPoint Anchor;
+  TFloatPoint Centre;
+  double ScaleX = 1;
+  double ScaleY = 1;
+  double StartAngle = 0;   // radians
+  double CurrentAngle = 0; // degrees, snapped
+
+  TElementPreview Preview;
+  TSelector Frame;
+};

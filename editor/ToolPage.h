@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Color.h"
+#include "ElementListStream.h"
+#include "PageMapping.h"
+
+#include <QRect>
+#include <QString>
+#include <qnamespace.h>
+
+struct TPageData;
+struct TSelectionHandles;
+class TOverlay;
+
+// The mouse pointer shapes a tool asks for.
+enum class TPointer {
+  Arrow,
+  SizeVertical,   // north-south
+  SizeBDiagonal,  // north-east / south-west
+  SizeHorizontal, // west-east
+  SizeFDiagonal,  // north-west / south-east
+  Rotate,
+  ShearHorizontal,
+  ShearVertical,
+  Node,
+  SplitHorizontal, // over a vertical magnetic line
+  SplitVertical,   // over a horizontal magnetic line
+  Cross,
+};
+
+// What a tool needs of the page it works on. Positions are the page's device pixels (the
+// canvas's own pixels); element geometry is in drawing units.
+class TToolPage {
+public:
+  virtual ~TToolPage() = default;
+
+  virtual TPageData& Page() const = 0;
+  virtual int EditLayer() const = 0;
+  virtual TPageMapping Mapping() const = 0;
+  // Publishes the page's mapping for element operations that work in device pixels.
+  virtual void ApplyMapping() = 0;
+  // A point on the grid, and an offset in whole grid steps; Ctrl or grid snap off keep whole
+  // units only.
+  virtual TFloatPoint SnapToGrid(TFloatPoint point, Qt::KeyboardModifiers modifiers) const = 0;
+  virtual TFloatPoint SnapOffsetToGrid(TFloatPoint offset,
+                                       Qt::KeyboardModifiers modifiers) const = 0;
+
+  virtual TElement* HitElement(QPoint device) = 0;
+  virtual void Select(TElement& element, bool selected) = 0;
+  virtual void DeselectAll() = 0;
+  // Gives copies of elements made for previews the page's references.
+  virtual TElementReadContext ReadContext() = 0;
+
+  virtual void InvalidateElement(const TElement& element) = 0;
+  virtual void InvalidateRect(const QRect& rect) = 0;
+  virtual void ShowOverlay(TOverlay& overlay) = 0;
+  virtual void HideOverlay(TOverlay& overlay) = 0;
+  virtual void UpdateOverlay(TOverlay& overlay) = 0;
+  // While set, painting leaves out the selected elements: a preview stands for them.
+  virtual void SetSelectionHidden(bool hidden) = 0;
+
+  virtual TSelectionHandles& Handles() = 0;
+  virtual void ShowSizeHandles() = 0;
+  virtual void ShowNodeHandles() = 0;
+  virtual void HideSizeHandles() = 0;
+  virtual void HideNodeHandles() = 0;
+
+  virtual void SetPointer(TPointer pointer) = 0;
+  // Records the page as it is, before a change, so that the change can be undone.
+  virtual void PushUndo() = 0;
+  // The selection or the content changed.
+  virtual void FireChange() = 0;
+  virtual void InfoText(const QString& first, TColor color, const QString& second) = 0;
+};

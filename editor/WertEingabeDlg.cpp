@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "WertEingabeDlg.h"
+
+#include "EditTexts.h"
+#include "ElementSettings.h"
+#include "ShellTexts.h"
+
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TWertEingabeDlg::TWertEingabeDlg(QWidget* parent) : QDialog(parent), Edit(new QLineEdit(this)) {
+  const int language = ElementSettings().Language;
+  setWindowTitle(UiText(txValueEntryCaption, language));
+  auto* buttons = new QDialogButtonBox(this);
+  buttons->addButton(UiText(txDialogOk, language), QDialogButtonBox::AcceptRole)->setDefault(true);
+  buttons->addButton(UiText(txDialogCancel, language), QDialogButtonBox::RejectRole);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Edit);
+  layout->addWidget(buttons);
+}
+
+void TWertEingabeDlg::SetValue(double value) {
+  Edit->setText(QString::number(value));
+}
+
+void TWertEingabeDlg::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  Edit->selectAll();
+  Edit->setFocus();
+}
+
+void TWertEingabeDlg::accept() {
+  const std::optional<double> value = ParseValueEntry(Edit->text(), Minimum, Maximum);
+  if (!value) {
+    const int language = ElementSettings().Language;
+    QMessageBox box(QMessageBox::Information, UiText(txMessageTitle, language),
+                    ValueRangeMessage(Minimum, Maximum, language), QMessageBox::Ok, this);
+    box.setWindowModality(Qt::WindowModal);
+    box.exec();
+    return;
+  }
+  Accepted = *value;
+  QDialog::accept();
+}
+
+std::optional<double> TWertEingabeDlg::Ask(QWidget* parent, const QString& caption, double minimum,
+                                           double maximum, double preset) {
+  TWertEingabeDlg dialog(parent);
+  dialog.setWindowTitle(caption);
+  dialog.Minimum = minimum;
+  dialog.Maximum = maximum;
+  dialog.SetValue(preset);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Value();
+}
