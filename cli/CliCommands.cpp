@@ -2,6 +2,7 @@
 #include "CliCommands.h"
 
 #include "CliContext.h"
+#include "ExportCommand.h"
 #include "RenderCommand.h"
 
 #include "CliTexts.h"
@@ -124,5 +125,6 @@ int RunCli(const QStringList& arguments, QTextStream* out, QTextStream* err,
     return Info(cli, rest[0]);
   }
   if (command == u"render") return Render(cli, rest);
+  if (command == u"export") return Export(cli, rest);
   return Usage(cli, UiText(txCliUnknownCommand, cli.Language, command));
 }

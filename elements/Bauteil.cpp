@@ -330,3 +330,9 @@ void TBauteil::AddSnapPoints(std::vector<TFloatPoint*>& points) {
                                    });
   points.erase(kept, points.end());
 }
+
+void TBauteil::WriteSvg(TSVG& svg) const {
+  Body.WriteSvg(svg);
+  if (ShowIdentifier) IdentifierText.WriteSvg(svg);
+  if (ShowValue) ValueText.WriteSvg(svg);
+}

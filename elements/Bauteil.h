@@ -79,6 +79,7 @@ public:
   void SetColor(TColor color) override;
   bool SnapToPoint(TFloatPoint& point) override;
   void AddSnapPoints(std::vector<TFloatPoint*>& points) override;
+  void WriteSvg(TSVG& svg) const override;
 
   // The tint the parent-child view lays over a parent or a child; none for other components.
   std::optional<TColor> RelationTint() const;

@@ -3,6 +3,7 @@
 
 #include "DefaultStyles.h"
 #include "LineEnds.h"
+#include "SVG.h"
 #include "Stream.h"
 #include "StyledPen.h"
 #include "ViewState.h"
@@ -177,4 +178,23 @@ void TBezier::AddSnapPoints(std::vector<TFloatPoint*>& points) {
   if (Points.empty()) return;
   points.push_back(&Points.front());
   if (Points.size() > 1) points.push_back(&Points.back());
+}
+
+void TBezier::WriteSvg(TSVG& svg) const {
+  svg.SetDivisor(1);
+  const TSvgPaint paint{.Width = PenWidth, .Dash = LineStyle, .StrokeColor = PenColor};
+  WriteTwoColored(paint, TwoColored, SecondColor, [&](const TSvgPaint& p) {
+    svg.PathBegin(p);
+    // Points after the last whole segment draw nothing.
+    if (Points.size() >= 4) {
+      svg.MoveTo(ToIntPoint(Points[0]));
+      for (size_t k = 1; k + 2 < Points.size(); k += 3)
+        svg.CubicTo(ToIntPoint(Points[k]), ToIntPoint(Points[k + 1]), ToIntPoint(Points[k + 2]));
+    }
+    svg.PathEnd();
+  });
+  if (Points.size() < 2) return;
+  svg.SetDivisor(100);
+  WriteLineEndSvg(svg, StartEnd, Points.front(), StartDirection(), PenWidth, EndSize, PenColor);
+  WriteLineEndSvg(svg, EndEnd, Points.back(), EndDirection(), PenWidth, EndSize, PenColor);
 }

@@ -34,6 +34,7 @@ public:
   void ApplyDefaultStyle() override;
   bool SnapToPoint(TFloatPoint& point) override;
   void AddSnapPoints(std::vector<TFloatPoint*>& points) override;
+  void WriteSvg(TSVG& svg) const override;
 
 private:
   // Directions of the line ends (counter-clockwise radians, Y up): from the second point to

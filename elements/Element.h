@@ -14,7 +14,7 @@
 class QPainter;
 class TStreamReader;
 class TStreamWriter;
-class TSvgWriter;
+class TSVG;
 class TElement;
 
 // Kind codes as stored before every element record.
@@ -87,7 +87,8 @@ public:
   virtual void AddSnapPoints(std::vector<TFloatPoint*>& /*points*/) {}
   // Index of the segment under the device point, or -1.
   virtual int SegmentAt(QPoint /*device*/) const { return -1; }
-  virtual void WriteSvg(TSvgWriter& /*svg*/) const {}
+  // Writes the element as SVG shapes; kinds that SVG files leave out write nothing.
+  virtual void WriteSvg(TSVG& /*svg*/) const {}
 
   // Reads and writes the 23-byte common record that most kinds begin with.
   void ReadCommonRecord(TStreamReader& stream);

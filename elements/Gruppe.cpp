@@ -136,3 +136,8 @@ void TGruppe::AddSnapPoints(std::vector<TFloatPoint*>& points) {
   for (const TElementPtr& child : Children)
     child->AddSnapPoints(points);
 }
+
+void TGruppe::WriteSvg(TSVG& svg) const {
+  for (const TElementPtr& child : Children)
+    child->WriteSvg(svg);
+}

@@ -34,4 +34,5 @@ public:
   void SetColor(TColor color) override;
   bool SnapToPoint(TFloatPoint& point) override;
   void AddSnapPoints(std::vector<TFloatPoint*>& points) override;
+  void WriteSvg(TSVG& svg) const override;
 };

@@ -4,6 +4,7 @@
 #include "FileVersion.h"
 #include "PointRecord.h"
 #include "PointTransforms.h"
+#include "SVG.h"
 #include "Stream.h"
 #include "ViewState.h"
 
@@ -38,6 +39,11 @@ TFloatPoint Scaled(TFloatPoint p, double f) {
 
 QPointF Mid(QPointF a, QPointF b) {
   return a + (b - a) / 2;
+}
+
+QPoint Mid(QPoint a, QPoint b) {
+  return {RoundUnit(a.x() + (double(b.x()) - a.x()) / 2),
+          RoundUnit(a.y() + (double(b.y()) - a.y()) / 2)};
 }
 
 // Samples the quadratic piece from `from` over `control` to `to`, without its end point.
@@ -277,4 +283,51 @@ void TKreis::ReadFromStream(TStreamReader& stream) {
   EndAngle = stream.ReadF32();
   ReadShapeStyle(stream);
   PlaceArcHandles();
+}
+
+void TKreis::WriteSvg(TSVG& svg) const {
+  if (Points.empty()) return;
+  svg.SetDivisor(100);
+  const TSvgPaint paint{.Width = PenWidth,
+                        .Dash = Pattern,
+                        .Stroke = !NoPen,
+                        .Fill = !NoFill,
+                        .StrokeColor = PenColor,
+                        .FillColor = FillColor};
+  if (IsTrueCircle()) {
+    TFloatRect box{Points[0].X, Points[0].Y, Points[0].X, Points[0].Y};
+    for (TFloatPoint p : Points)
+      box = {std::min(box.Left, p.X), std::min(box.Top, p.Y), std::max(box.Right, p.X),
+             std::max(box.Bottom, p.Y)};
+    const QPoint centre =
+        InHundredths((double(box.Left) + box.Right) / 2, (double(box.Top) + box.Bottom) / 2);
+    const int radius = RoundUnit((double(box.Right) - box.Left) / 2 * 100);
+    WriteTwoColored(paint, TwoColored, SecondColor,
+                    [&](const TSvgPaint& p) { svg.Circle(centre, radius, p); });
+    return;
+  }
+  // The same quadratic pieces as the drawn outline: each runs between the midpoints of
+  // neighbouring control points over the control point between them.
+  std::vector<QPoint> c;
+  for (TFloatPoint p : ArcPoints())
+    c.push_back(InHundredths(p));
+  const size_t n = c.size();
+  const bool full = IsFull();
+  WriteTwoColored(paint, TwoColored, SecondColor, [&](const TSvgPaint& p) {
+    svg.PathBegin(p);
+    if (full) {
+      svg.MoveTo(Mid(c[n - 1], c[0]));
+      for (size_t i = 0; i + 1 < n; ++i)
+        svg.QuadTo(c[i], Mid(c[i], c[i + 1]));
+      svg.QuadTo(c[n - 1], Mid(c[n - 1], c[0]));
+      svg.ClosePath();
+    } else {
+      svg.MoveTo(c[0]);
+      for (size_t i = 1; i + 1 < n; ++i)
+        svg.QuadTo(c[i], Mid(c[i], c[i + 1]));
+      svg.LineTo(c[n - 1]);
+      if (!NoFill) svg.ClosePath();
+    }
+    svg.PathEnd();
+  });
 }

@@ -53,6 +53,7 @@ public:
   TFloatPoint GetOrigin() const override;
   bool SnapToPoint(TFloatPoint& point) override;
   void AddSnapPoints(std::vector<TFloatPoint*>& points) override;
+  void WriteSvg(TSVG& svg) const override;
 
 private:
   // The outline as a path; an open arc is closed when asked.

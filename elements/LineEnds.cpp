@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LineEnds.h"
 
+#include "SVG.h"
 #include "ViewState.h"
 
 #include <QPainter>
@@ -96,6 +97,65 @@ void DrawLineEnd(QPainter& canvas, int style, TFloatPoint end, double direction,
   else
     canvas.setBrush(QBrush(whiteFill ? Qt::white : ToQColor(penColor)));
   canvas.drawPath(LineEndPath(style, end, direction, penWidth, endSize));
+}
+
+void WriteLineEndSvg(TSVG& svg, int style, TFloatPoint end, double direction, int penWidth,
+                     int endSize, TColor penColor) {
+  if (style < 1 || style > LineEndStyleCount) return;
+  const double s = LineEndBaseSize(penWidth, endSize);
+  // Forward along the line towards the end, and across it.
+  const double ux = std::cos(direction), uy = -std::sin(direction);
+  const double nx = std::sin(direction), ny = std::cos(direction);
+  // `forward` units along the line and `across` units to the side from the point (x, y).
+  auto at = [&](double x, double y, double forward, double across) {
+    return InHundredths(x + forward * ux + across * nx, y + forward * uy + across * ny);
+  };
+  const double tx = end.X, ty = end.Y;
+  // E lies one unit beyond the end.
+  const double ex = tx + ux, ey = ty + uy;
+  const bool hollow = style == 1 || style == 4 || style == 6 || style == 8;
+  const TSvgPaint paint{.Width = penWidth,
+                        .Dash = 0,
+                        .Stroke = true,
+                        .Fill = true,
+                        .StrokeColor = penColor,
+                        .FillColor = hollow ? clWhite : penColor};
+  switch (style) {
+  case 1:
+  case 2:
+  case 3: {
+    const QPoint arrow[] = {at(tx, ty, -3.4 * s, 0.9 * s), at(tx, ty, 0, 0),
+                            at(tx, ty, -3.4 * s, -0.9 * s)};
+    if (style == 3)
+      svg.Polyline(arrow, penWidth, 0, penColor);
+    else
+      svg.Polygon(arrow, paint);
+    break;
+  }
+  case 4:
+  case 5:
+    svg.Circle(at(ex, ey, -s, 0), RoundUnit(s * 100), paint);
+    break;
+  case 6:
+  case 7: {
+    const QPoint diamond[] = {at(ex, ey, -2 * s, 0), at(ex, ey, -s, s), at(ex, ey, 0, 0),
+                              at(ex, ey, -s, -s)};
+    svg.Polygon(diamond, paint);
+    break;
+  }
+  case 8:
+  case 9: {
+    const QPoint square[] = {at(ex, ey, -2 * s, s), at(ex, ey, -2 * s, -s), at(ex, ey, 0, -s),
+                             at(ex, ey, 0, s)};
+    svg.Polygon(square, paint);
+    break;
+  }
+  case 10: {
+    const QPoint bar[] = {at(ex, ey, 0, s), at(ex, ey, 0, -s)};
+    svg.Polyline(bar, penWidth, 0, penColor);
+    break;
+  }
+  }
 }
 
 std::array<TFloatPoint, 4> LineEndQuad(int style, TFloatPoint end, double direction, int penWidth,

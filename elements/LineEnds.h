@@ -9,6 +9,7 @@
 #include <array>
 
 class QPainter;
+class TSVG;
 
 // Line-end styles of open lines: 0 none, 1 to 10 arrows, dots, diamonds, squares and bars.
 constexpr int LineEndStyleCount = 10;
@@ -21,6 +22,10 @@ double LineEndBaseSize(int penWidth, int endSize);
 // in device pixels of the current view.
 void DrawLineEnd(QPainter& canvas, int style, TFloatPoint end, double direction, int penWidth,
                  int endSize, TColor penColor, int deviceWidth);
+
+// Writes line end `style` at `end` as SVG shapes, in hundredths of a unit (divisor 100).
+void WriteLineEndSvg(TSVG& svg, int style, TFloatPoint end, double direction, int penWidth,
+                     int endSize, TColor penColor);
 
 // The shape of line end `style` in device pixels of the current view: closed figures for the
 // arrows, dots, diamonds and squares; open strokes for the open arrow (3) and the bar (10).

@@ -2,6 +2,7 @@
 #include "Loetpunkt.h"
 
 #include "DefaultStyles.h"
+#include "SVG.h"
 #include "Stream.h"
 #include "ViewState.h"
 
@@ -88,4 +89,15 @@ bool TLoetpunkt::SnapToPoint(TFloatPoint& point) {
   if (!IsNear(Centre, point, View().ZoomX)) return false;
   point = Centre;
   return true;
+}
+
+void TLoetpunkt::WriteSvg(TSVG& svg) const {
+  svg.SetDivisor(1);
+  svg.Circle(ToIntPoint(Centre), Radius,
+             {.Width = PenWidth,
+              .Dash = 0,
+              .Stroke = !NoPen,
+              .Fill = !NoFill,
+              .StrokeColor = PenColor,
+              .FillColor = FillColor});
 }

@@ -28,4 +28,5 @@ public:
   TFloatPoint GetOrigin() const override { return Centre; }
   bool SnapToPoint(TFloatPoint& point) override;
   void AddSnapPoints(std::vector<TFloatPoint*>& points) override { points.push_back(&Centre); }
+  void WriteSvg(TSVG& svg) const override;
 };

@@ -3,6 +3,7 @@
 
 #include "DefaultStyles.h"
 #include "FileVersion.h"
+#include "SVG.h"
 #include "Stream.h"
 #include "StyledPen.h"
 #include "ViewState.h"
@@ -99,4 +100,20 @@ void TPolygon::ReadFromStream(TStreamReader& stream) {
 int TPolygon::SegmentAt(QPoint device) const {
   if (Points.size() < 3) return -1;
   return FirstSegmentAt(device, static_cast<int>(Points.size()) - 1);
+}
+
+void TPolygon::WriteSvg(TSVG& svg) const {
+  svg.SetDivisor(1);
+  std::vector<QPoint> points;
+  points.reserve(Points.size());
+  for (TFloatPoint p : Points)
+    points.push_back(ToIntPoint(p));
+  const TSvgPaint paint{.Width = PenWidth,
+                        .Dash = Pattern,
+                        .Stroke = !NoPen,
+                        .Fill = !NoFill,
+                        .StrokeColor = PenColor,
+                        .FillColor = FillColor};
+  WriteTwoColored(paint, TwoColored, SecondColor,
+                  [&](const TSvgPaint& p) { svg.Polygon(points, p); });
 }

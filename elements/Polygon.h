@@ -19,4 +19,5 @@ public:
   void ReadFromStream(TStreamReader& stream) override;
   void ApplyDefaultStyle() override;
   int SegmentAt(QPoint device) const override;
+  void WriteSvg(TSVG& svg) const override;
 };

@@ -4,6 +4,7 @@
 #include "DefaultStyles.h"
 #include "FileVersion.h"
 #include "LineEnds.h"
+#include "SVG.h"
 #include "Stream.h"
 #include "StyledPen.h"
 #include "ViewState.h"
@@ -135,4 +136,21 @@ void TPolyline::AddSnapPoints(std::vector<TFloatPoint*>& points) {
 int TPolyline::SegmentAt(QPoint device) const {
   if (Points.size() < 3) return -1;
   return FirstSegmentAt(device, static_cast<int>(Points.size()) - 2);
+}
+
+void TPolyline::WriteSvg(TSVG& svg) const {
+  svg.SetDivisor(100);
+  std::vector<QPoint> points;
+  points.reserve(Points.size());
+  for (TFloatPoint p : Points)
+    points.push_back(InHundredths(p));
+  const TSvgPaint paint{
+      .Width = PenWidth, .Dash = LineStyle, .Stroke = !NoPen, .StrokeColor = PenColor};
+  WriteTwoColored(paint, TwoColored, SecondColor, [&](const TSvgPaint& p) {
+    svg.Polyline(points, p.Width, p.Dash, p.StrokeColor);
+  });
+  // A line end needs a neighbour to point away from.
+  if (Points.size() < 2) return;
+  WriteLineEndSvg(svg, StartEnd, Points.front(), StartDirection(), PenWidth, EndSize, PenColor);
+  WriteLineEndSvg(svg, EndEnd, Points.back(), EndDirection(), PenWidth, EndSize, PenColor);
 }

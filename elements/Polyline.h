@@ -24,6 +24,7 @@ public:
   bool SnapToPoint(TFloatPoint& point) override;
   void AddSnapPoints(std::vector<TFloatPoint*>& points) override;
   int SegmentAt(QPoint device) const override;
+  void WriteSvg(TSVG& svg) const override;
 
   // Directions of the line ends (counter-clockwise radians, Y up): from the second point to
   // the first, and from the next-to-last to the last.

@@ -3,6 +3,7 @@
 
 #include "FileVersion.h"
 #include "PointTransforms.h"
+#include "SVG.h"
 #include "Stream.h"
 #include "ViewState.h"
 
@@ -14,6 +15,16 @@
 namespace {
 // Corners are sharp below this rounding.
 constexpr float MinRounding = 3;
+
+// The point `d` from the corner towards a neighbour, or the neighbour when it is nearer: where
+// a rounded corner begins or ends.
+TFloatPoint CutPoint(TFloatPoint corner, TFloatPoint neighbour, double d) {
+  const double length = Distance(corner, neighbour);
+  if (length <= d) return neighbour;
+  const double f = d / length;
+  return {static_cast<float>(corner.X + (neighbour.X - corner.X) * f),
+          static_cast<float>(corner.Y + (neighbour.Y - corner.Y) * f)};
+}
 } // namespace
 
 TRechteck::TRechteck() : TClosedShape(ekRechteck) {
@@ -60,14 +71,9 @@ QPainterPath TRechteck::DeviceOutline(float rounding) const {
     path.closeSubpath();
     return path;
   }
-  // The point `d` from the corner towards a neighbour, or the neighbour when it is nearer.
   const double d = rounding / 2.0;
   auto cut = [d](TFloatPoint corner, TFloatPoint neighbour) -> QPointF {
-    const double length = Distance(corner, neighbour);
-    if (length <= d) return View().ToDevice(neighbour);
-    const double f = d / length;
-    return View().ToDevice({static_cast<float>(corner.X + (neighbour.X - corner.X) * f),
-                            static_cast<float>(corner.Y + (neighbour.Y - corner.Y) * f)});
+    return View().ToDevice(CutPoint(corner, neighbour, d));
   };
   path.moveTo(cut(Corners[0], Corners[3]));
   for (size_t i = 0; i < 4; ++i) {
@@ -178,4 +184,42 @@ void TRechteck::ReadFromStream(TStreamReader& stream) {
   RadiusHandle = HandleFromRounding(rounding);
   ReadShapeStyle(stream);
   PointsChanged();
+}
+
+void TRechteck::WriteSvg(TSVG& svg) const {
+  svg.SetDivisor(1);
+  const float rounding = RoundingFromHandle();
+  const TSvgPaint paint{.Width = PenWidth,
+                        .Dash = Pattern,
+                        .Stroke = !NoPen,
+                        .Fill = !NoFill,
+                        .StrokeColor = PenColor,
+                        .FillColor = FillColor};
+  WriteTwoColored(paint, TwoColored, SecondColor, [&](const TSvgPaint& p) {
+    if (!(rounding >= MinRounding)) {
+      // Sharp corners want square pen corners, whatever the file's style sheet says.
+      svg.PathBegin(p, QStringLiteral("style=\"stroke-linecap:square; stroke-linejoin:miter\""));
+      svg.MoveTo(ToIntPoint(Corners[0]));
+      const QPoint around[] = {ToIntPoint(Corners[1]), ToIntPoint(Corners[2]),
+                               ToIntPoint(Corners[3]), ToIntPoint(Corners[0])};
+      svg.LineTo(around);
+      svg.PathEnd();
+      return;
+    }
+    const double d = rounding / 2.0;
+    svg.PathBegin(p);
+    for (size_t i = 0; i < 4; ++i) {
+      const TFloatPoint corner = Corners[i];
+      const QPoint in = ToIntPoint(CutPoint(corner, Corners[(i + 3) % 4], d));
+      const QPoint out = ToIntPoint(CutPoint(corner, Corners[(i + 1) % 4], d));
+      if (i == 0)
+        svg.MoveTo(in);
+      else
+        svg.LineTo(in);
+      svg.CubicTo(ToIntPoint(corner), out, out);
+    }
+    svg.LineTo(ToIntPoint(CutPoint(Corners[0], Corners[3], d)));
+    svg.ClosePath();
+    svg.PathEnd();
+  });
 }

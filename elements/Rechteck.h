@@ -45,6 +45,7 @@ public:
   void WriteToStream(TStreamWriter& stream) const override;
   void ReadFromStream(TStreamReader& stream) override;
   TFloatPoint GetOrigin() const override { return Corners[0]; }
+  void WriteSvg(TSVG& svg) const override;
 
 private:
   // Applies a point transform to the corners and the handle; the rounding follows the handle.

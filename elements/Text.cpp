@@ -6,6 +6,7 @@
 #include "FileVersion.h"
 #include "PointTransforms.h"
 #include "ReferenceFont.h"
+#include "SVG.h"
 #include "Stream.h"
 #include "ViewState.h"
 
@@ -294,12 +295,15 @@ void TText::DrawDottedBox(QPainter& canvas, TColor color) const {
   canvas.drawPolygon(device);
 }
 
+void TText::UpdateOutlines() const {
+  if (!OutlinesDirty) return;
+  const TMeasure m = Measure();
+  Outlines = TTextOutlines::Build(ShownText, Font, Box, m.Width, m.Height, FirstCharA);
+  OutlinesDirty = false;
+}
+
 void TText::DrawGlyphs(QPainter& canvas, TColor color) const {
-  if (OutlinesDirty) {
-    const TMeasure m = Measure();
-    Outlines = TTextOutlines::Build(ShownText, Font, Box, m.Width, m.Height, FirstCharA);
-    OutlinesDirty = false;
-  }
+  UpdateOutlines();
   const TViewState& view = View();
   const QRect deviceBox =
       ToDevicePolygon(QPolygonF({ToF(Box.C[0]), ToF(Box.C[1]), ToF(Box.C[2]), ToF(Box.C[3])}))
@@ -388,6 +392,77 @@ void TText::DrawLinkHover(QPainter& canvas, TLinkPart part) const {
   canvas.drawPolygon(ToDevicePolygon(LinkPartPolygon(part)), Qt::WindingFill);
   canvas.restore();
   RestoreMapping(canvas);
+}
+
+void TText::WriteSvg(TSVG& svg) const {
+  if (!Visible) return;
+  FollowVariables();
+  svg.SetDivisor(100);
+  // Other programs draw a text element in their own fonts and can turn and stretch it but not
+  // shear it; a sheared text keeps its look as outlines.
+  if (std::abs(Box.Shear()) < 0.1)
+    WriteSvgText(svg);
+  else
+    WriteSvgOutlines(svg);
+}
+
+void TText::WriteSvgText(TSVG& svg) const {
+  // A mirrored box reads against its baseline: it is the box turned half round and stretched
+  // by a negative width.
+  const bool mirrored = Box.IsMirrored();
+  double degrees =
+      (Box.BaselineAngle() + (mirrored ? std::numbers::pi : 0)) * 180 / std::numbers::pi;
+  if (degrees >= 360) degrees -= 360;
+  double hscale = Distance(Box.C[0], Box.C[1]) / Measure().Width;
+  if (mirrored) hscale = -hscale;
+  // The baseline lies the font's descent above the box's bottom side. The text element is
+  // placed in the turned and stretched frame of its transform: turn the point back and undo
+  // the stretch.
+  const int descent =
+      RoundUnit(TReferenceFont::For(Font).Descent() * Font.Height / TReferenceFont::CellHeight);
+  const TFloatPoint anchor{Box.C[3].X, Box.C[3].Y - descent};
+  const TFloatPoint turned = RotatePoint(anchor, {0, static_cast<float>(-descent)}, degrees);
+  const double x = hscale != 0 ? turned.X / hscale : turned.X;
+  // The size in points counts a unit as a pixel of a 96 pixels-per-inch screen; the division
+  // by 1.08 belongs to the file's text as other programs read it.
+  const double points = Font.Height * 72.0 / 96.0;
+  svg.Text({.At = InHundredths(x, turned.Y),
+            .Angle = -degrees,
+            .HScale = hscale,
+            .VScale = 1.0,
+            .Color = Font.Color,
+            .Italic = Font.Italic(),
+            .Bold = Font.Bold(),
+            .Size = RoundUnit(std::abs(points) / 1.08),
+            .Font = Font.Name,
+            .Text = ShownText});
+}
+
+void TText::WriteSvgOutlines(TSVG& svg) const {
+  UpdateOutlines();
+  const TOutlinePlacement placement(Box, Font.Height / TReferenceFont::CellHeight,
+                                    Outlines.DescentOffset);
+  auto placed = [&](QPointF glyphPoint) {
+    const QPointF page = placement.Place(glyphPoint);
+    return InHundredths(page.x(), page.y());
+  };
+  svg.PathBegin({.Width = 1,
+                 .Dash = 0,
+                 .Stroke = true,
+                 .Fill = true,
+                 .StrokeColor = Font.Color,
+                 .FillColor = Font.Color});
+  for (const QPolygonF& polygon : Outlines.Polygons) {
+    if (polygon.isEmpty()) continue;
+    svg.MoveTo(placed(polygon.front()));
+    std::vector<QPoint> rest;
+    rest.reserve(polygon.size());
+    for (qsizetype i = 1; i < polygon.size(); ++i)
+      rest.push_back(placed(polygon[i]));
+    svg.LineTo(rest);
+    svg.ClosePath();
+  }
+  svg.PathEnd();
 }
 
 void TText::WriteToStream(TStreamWriter& stream) const {

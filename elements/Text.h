@@ -87,6 +87,8 @@ public:
   void ReadFromStream(TStreamReader& stream) override;
   TFloatPoint GetOrigin() const override;
   void SetColor(TColor color) override;
+  // A text element while the glyphs are not sheared noticeably, else the glyph outlines.
+  void WriteSvg(TSVG& svg) const override;
 
 protected:
   TText(TElementKind kind, const TTextFont& font, const QString& text);
@@ -103,7 +105,11 @@ private:
   void SetFontName(const QString& name);
   void FontHeightFromBox();
   void DrawDottedBox(QPainter& canvas, TColor color) const;
+  // Rebuilds the glyph outlines when the text, font or box changed.
+  void UpdateOutlines() const;
   void DrawGlyphs(QPainter& canvas, TColor color) const;
+  void WriteSvgText(TSVG& svg) const;
+  void WriteSvgOutlines(TSVG& svg) const;
   void DrawLinkMarks(QPainter& canvas, TColor color) const;
   // The corner points of the box with its link tags, in drawing units.
   QPolygonF TaggedOutline() const;

@@ -20,6 +20,14 @@ double TTextBox::Skew() const {
   return Angle(C[3], C[0]) - BaselineAngle() - Pi / 2;
 }
 
+double TTextBox::Shear() const {
+  const double d = Angle(C[3], C[0]) - Angle(C[3], C[2]);
+  double shear = -std::tan(d - Pi / 2);
+  if (std::abs(shear) > 1000) shear = 0;
+  if (std::abs(shear) < 0.001) shear = 0.001;
+  return shear;
+}
+
 bool TTextBox::IsMirrored() const {
   return IntoFullTurn(Angle(C[3], C[0]) - Angle(C[0], C[1])) > Pi;
 }
@@ -46,9 +54,7 @@ TGlyphTransform TTextBox::GlyphTransform(double width, double height) const {
   const double d = Angle(C[3], C[0]) - Angle(C[3], C[2]);
   const double sx = Distance(C[0], C[1]) / width;
   const double sy = Distance(C[0], C[3]) / height * std::sin(d);
-  double shear = -std::tan(d - Pi / 2);
-  if (std::abs(shear) > 1000) shear = 0;
-  if (std::abs(shear) < 0.001) shear = 0.001;
+  const double shear = Shear();
   const double theta = BaselineAngle();
   const double cosT = std::cos(theta), sinT = std::sin(theta);
   // Scale, then shear the scaled glyph, then turn it onto the baseline.

@@ -24,6 +24,9 @@ struct TTextBox {
   double BaselineAngle() const { return Angle(C[3], C[2]); }
   // How far the C3-C0 side leans from the perpendicular of the baseline.
   double Skew() const;
+  // The shear of the glyphs that the lean gives, at least 0.001 in magnitude so that the
+  // glyph transform keeps its rank; 0 for a box that has collapsed onto its baseline.
+  double Shear() const;
   // The reading side lies to the right of the box's up side, as a mirror image would have it.
   bool IsMirrored() const;
   // The box's height perpendicular to its baseline; 1 for a flat box.

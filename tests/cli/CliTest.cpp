@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 struct CliRun {
   int Exit;
@@ -280,5 +282,66 @@ TEST(Cli, RenderRefusesWhatItCannotDo) {
   EXPECT_FALSE(QFile::exists(out));
   EXPECT_TRUE(
       RunTool({"--lang", "en", "--help"}).Out.contains("render IN OUT.png [--page N] [--zoom Z]"));
+}
+
+TEST(Cli, ExportWritesAPageAsSvg) {
+  QTemporaryDir dir;
+  const QString in = dir.filePath("alle.vlt7"), out = dir.filePath("Alle Elemente.svg");
+  ASSERT_TRUE(WriteFileSafely(in, KindsDocument(), false));
+  const CliRun run = RunTool({"export", "svg", in, out, "--page", "1"});
+  ASSERT_EQ(run.Exit, 0) << run.Err.toStdString();
+  QFile written(out);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  const QByteArray svg = written.readAll();
+  EXPECT_TRUE(svg.startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"));
+  EXPECT_TRUE(svg.contains("width=\"2970\" height=\"2100\">\r\n<title>Alle Elemente</title>"));
+  for (const char* text :
+       {">Netzteil</text>", ">GND</text>", ">Gruppe</text>", ">R1</text>", ">10k</text>"})
+    EXPECT_TRUE(svg.contains(text)) << text;
+  EXPECT_EQ(svg.count("<polyline "), 2);
+
+  // The empty second page has no shapes; the format may be given in capitals.
+  ASSERT_EQ(RunTool({"export", "SVG", in, out, "--page", "2"}).Exit, 0);
+  QFile empty(out);
+  ASSERT_TRUE(empty.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(empty.readAll().endsWith("</defs>\r\n</svg>\r\n"));
+}
+
+TEST(Cli, ExportRefusesWhatItCannotDo) {
+  QTemporaryDir dir;
+  const QString in = dir.filePath("alle.vlt7"), out = dir.filePath("x.svg");
+  ASSERT_TRUE(WriteFileSafely(in, KindsDocument(), false));
+  struct TCase {
+    QStringList Arguments;
+    int Exit;
+    const char* Says;
+  };
+  const TCase cases[] = {
+      {{"export"}, 1, "export svg needs an input and an output file"},
+      {{"export", "png", in, out}, 1, "unknown picture format \"png\""},
+      {{"export", "svg", in}, 1, "export svg needs an input and an output file"},
+      {{"export", "svg", in, out, "--page", "3"}, 1, "no page 3"},
+      {{"export", "svg", in, out, "--page", "x"}, 1, "the page \"x\""},
+      {{"export", "svg", in, out, "--page"}, 1, "--page needs a value"},
+      {{"export", "svg", in, out, "--zoom", "2"}, 1, "unknown option \"--zoom\""},
+      {{"export", "svg", dir.filePath("fehlt.vlt7"), out}, 2, "fehlt.vlt7"},
+      {{"export", "svg", in, dir.filePath("fehlt/x.svg")}, 3, "x.svg"},
+  };
+  for (const TCase& c : cases) {
+    const CliRun run = RunTool(QStringList{"--lang", "en"} + c.Arguments);
+    EXPECT_EQ(run.Exit, c.Exit) << c.Arguments.join(' ').toStdString();
+    EXPECT_TRUE(run.Err.contains(QLatin1String(c.Says))) << run.Err.toStdString();
+  }
+  EXPECT_FALSE(QFile::exists(out));
+  EXPECT_TRUE(RunTool({"--lang", "de", "export", "gif", in, out})
+                  .Err.startsWith("velto-cli: unbekanntes Bildformat \"gif\""));
+  EXPECT_TRUE(RunTool({"--lang", "fr", "export", "gif", in, out})
+                  .Err.startsWith(u"velto-cli: format d\u00b4image inconnu \"gif\""_s));
+  // The help tells of the command in every language.
+  EXPECT_TRUE(RunTool({"--lang", "en", "--help"}).Out.contains("export svg IN OUT.svg [--page N]"));
+  EXPECT_TRUE(
+      RunTool({"--lang", "de", "--help"}).Out.contains("export svg EIN AUS.svg [--page N]"));
+  EXPECT_TRUE(RunTool({"--lang", "fr", "--help"})
+                  .Out.contains(u"export svg ENTR\u00c9E SORTIE.svg [--page N]"_s));
 }
 } // namespace

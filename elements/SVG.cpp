@@ -1,0 +1,288 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SVG.h"
+
+#include "Geometry.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// Where the comment of every file points its readers.
+constexpr char16_t WebAddress[] = u"https://www.velto.de";
+
+// Characters written as numeric references, as the programs that read these files have
+// always found them. The euro sign is not among them: its old reference named a control
+// character, not the euro.
+QString CharacterReference(char16_t c) {
+  switch (c) {
+  case u'&':
+    return QStringLiteral("&amp;");
+  case u'<':
+    return QStringLiteral("&#60;");
+  case u'\u00C4': // Ä
+  case u'\u00D6': // Ö
+  case u'\u00DC': // Ü
+  case u'\u00E4': // ä
+  case u'\u00F6': // ö
+  case u'\u00FC': // ü
+  case u'\u00DF': // ß
+  case u'\u00B5': // µ
+  case u'\u00A7': // §
+  case u'\u00A9': // ©
+  case u'\u00B0': // °
+  case u'\u00D8': // Ø
+    return QStringLiteral("&#%1;").arg(int(c));
+  default:
+    return {};
+  }
+}
+
+// XML 1.0 holds tab, line feed, carriage return and the characters from the blank on, but
+// not U+FFFE and U+FFFF.
+bool IsXmlCharacter(char16_t c) {
+  return c == u'\t' || c == u'\n' || c == u'\r' || (c >= 0x20 && c != 0xFFFE && c != 0xFFFF);
+}
+
+int FractionDigits(int divisor) {
+  switch (divisor) {
+  case 10:
+    return 1;
+  case 100:
+    return 2;
+  case 1000:
+    return 3;
+  default:
+    return 0;
+  }
+}
+
+// Dash and gap lengths of the dash styles in pen widths.
+std::span<const int> DashLengths(int dash) {
+  static constexpr int Style1[] = {2, 4};
+  static constexpr int Style2[] = {8, 5};
+  static constexpr int Style3[] = {2, 4, 8, 4};
+  static constexpr int Style4[] = {2, 4, 2, 4, 8, 4};
+  static constexpr int Style5[] = {0, 2};
+  static constexpr int Style6[] = {0, 4};
+  switch (dash) {
+  case 1:
+    return Style1;
+  case 2:
+    return Style2;
+  case 3:
+    return Style3;
+  case 4:
+    return Style4;
+  case 5:
+    return Style5;
+  case 6:
+    return Style6;
+  default:
+    return {};
+  }
+}
+
+int StrokeWidth(int width) {
+  return width == 0 ? 1 : width;
+}
+
+QString Thousandths(double value) {
+  return TSVG::FormatNumber(RoundUnit(value * 1000), 1000);
+}
+} // namespace
+
+void TSVG::Create(int width, int height, const QString& title) {
+  OutputLines = {
+      QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>"),
+      QStringLiteral("<!-- Created with \"Velto\" (%1) -->").arg(WebAddress),
+      QStringLiteral("<svg version=\"1.1\" baseProfile=\"full\""),
+      QStringLiteral("xmlns=\"http://www.w3.org/2000/svg\""),
+      QStringLiteral("width=\"%1\" height=\"%2\">").arg(width).arg(height),
+      u"<title>"_s + EscapeText(title) + u"</title>"_s,
+      QStringLiteral("<defs>"),
+      QStringLiteral("<style type=\"text/css\">"),
+      QStringLiteral("<![CDATA["),
+      QStringLiteral("polyline {stroke-linecap:round; stroke-linejoin:round}"),
+      QStringLiteral("polygon {stroke-linecap:round; stroke-linejoin:round}"),
+      QStringLiteral("path {stroke-linecap:round; stroke-linejoin:round}"),
+      QStringLiteral("circle {stroke-linecap:round; stroke-linejoin:round}"),
+      QStringLiteral("]]>"),
+      QStringLiteral("</style>"),
+      QStringLiteral("</defs>"),
+  };
+  PathHead.clear();
+  PathCommands.clear();
+  DivisorValue = 1;
+}
+
+QByteArray TSVG::Document() const {
+  QString text;
+  for (const QString& line : OutputLines)
+    text += line + u"\r\n"_s;
+  text += u"</svg>\r\n"_s;
+  return text.toUtf8();
+}
+
+void TSVG::SetDivisor(int divisor) {
+  DivisorValue = FractionDigits(divisor) > 0 ? divisor : 1;
+}
+
+QString TSVG::FormatNumber(int value, int divisor) {
+  const int digits = FractionDigits(divisor);
+  if (digits == 0) return QString::number(value);
+  // Through 64 bits, so that the most negative number has a magnitude too.
+  QString text = QString::number(std::llabs(int64_t(value))).rightJustified(digits + 1, u'0');
+  text.insert(text.size() - digits, u'.');
+  return value < 0 ? u'-' + text : text;
+}
+
+QString TSVG::ColorText(TColor color) {
+  if (color < 0) color = clBlack;
+  return QStringLiteral("\"rgb(%1,%2,%3)\"")
+      .arg(color & 0xFF)
+      .arg((color >> 8) & 0xFF)
+      .arg((color >> 16) & 0xFF);
+}
+
+QString TSVG::EscapeText(const QString& text) {
+  QString escaped;
+  escaped.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      escaped += text[i];
+      escaped += text[++i];
+      continue;
+    }
+    if (QChar::isSurrogate(c) || !IsXmlCharacter(c)) continue;
+    // "]]>" may not stand in character data.
+    if (c == u'>' && escaped.endsWith(u"]]"_s)) {
+      escaped += u"&#62;"_s;
+      continue;
+    }
+    const QString reference = CharacterReference(c);
+    if (reference.isEmpty())
+      escaped += QChar(c);
+    else
+      escaped += reference;
+  }
+  return escaped;
+}
+
+QString TSVG::EscapeAttribute(const QString& text) {
+  return EscapeText(text).replace(u'"', u"&quot;"_s);
+}
+
+QString TSVG::DashArray(int dash, int width) {
+  const std::span<const int> lengths = DashLengths(dash);
+  if (lengths.empty()) return {};
+  const int64_t w = StrokeWidth(width);
+  QStringList numbers;
+  for (int n : lengths)
+    numbers << QString::number(n * w);
+  return QStringLiteral(" stroke-dasharray=\"%1\"").arg(numbers.join(u','));
+}
+
+QString TSVG::Points(std::span<const QPoint> points) const {
+  QStringList numbers;
+  numbers.reserve(2 * static_cast<qsizetype>(points.size()));
+  for (QPoint p : points)
+    numbers << Number(p.x()) << Number(p.y());
+  return numbers.join(u' ');
+}
+
+QString TSVG::PaintParts(const TSvgPaint& paint) {
+  const QString fill = paint.Fill ? u" fill="_s + ColorText(paint.FillColor) : u" fill=\"none\""_s;
+  const QString stroke =
+      paint.Stroke ? u" stroke="_s + ColorText(paint.StrokeColor) : u" stroke=\"none\""_s;
+  return fill + stroke + QStringLiteral(" stroke-width=\"%1\"").arg(StrokeWidth(paint.Width)) +
+         DashArray(paint.Dash, paint.Width);
+}
+
+void TSVG::Line(int x1, int y1, int x2, int y2, TColor color, int width) {
+  OutputLines << QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\"  fill=\"none\" "
+                                "stroke=%5 stroke-width=\"%6\" />")
+                     .arg(Number(x1), Number(y1), Number(x2), Number(y2), ColorText(color))
+                     .arg(StrokeWidth(width));
+}
+
+void TSVG::Polyline(std::span<const QPoint> points, int width, int dash, TColor color) {
+  OutputLines << QStringLiteral("<polyline points=\"%1\" fill=\"none\" stroke=%2 "
+                                "stroke-width=\"%3\"%4 />")
+                     .arg(Points(points), ColorText(color))
+                     .arg(StrokeWidth(width))
+                     .arg(DashArray(dash, width));
+}
+
+void TSVG::Polygon(std::span<const QPoint> points, const TSvgPaint& paint) {
+  OutputLines
+      << QStringLiteral("<polygon points=\"%1\"%2 />").arg(Points(points), PaintParts(paint));
+}
+
+void TSVG::Circle(QPoint centre, int radius, const TSvgPaint& paint) {
+  OutputLines << QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"%3\"%4 />")
+                     .arg(Number(centre.x()), Number(centre.y()), Number(radius),
+                          PaintParts(paint));
+}
+
+void TSVG::Text(const TSvgTextRun& run) {
+  // Joined piece by piece: a font name or text holding "%1" must stay as it is.
+  OutputLines << u"<text x=\""_s + Number(run.At.x()) + u"\" y=\""_s + Number(run.At.y()) +
+                     u"\" font-family =\""_s + EscapeAttribute(run.Font) + u"\" font-size =\""_s +
+                     QString::number(run.Size) + u"pt\" font-weight=\""_s +
+                     (run.Bold ? u"bold"_s : u"normal"_s) + u"\" font-style=\""_s +
+                     (run.Italic ? u"italic"_s : u"normal"_s) + u"\" fill="_s +
+                     ColorText(run.Color) + u" transform=\" rotate("_s + Thousandths(run.Angle) +
+                     u") scale("_s + Thousandths(run.HScale) + u',' + Thousandths(run.VScale) +
+                     u")\">"_s + EscapeText(run.Text) + u"</text>"_s;
+}
+
+void TSVG::PathBegin(const TSvgPaint& paint, const QString& extra) {
+  PathHead = PaintParts(paint);
+  if (!extra.isEmpty()) PathHead += u' ' + extra;
+  PathCommands.clear();
+}
+
+void TSVG::MoveTo(QPoint p) {
+  PathCommands += QStringLiteral(" M %1 %2").arg(Number(p.x()), Number(p.y()));
+}
+
+void TSVG::LineTo(std::span<const QPoint> points) {
+  PathCommands += u" L"_s;
+  for (QPoint p : points)
+    PathCommands += u' ' + Number(p.x()) + u' ' + Number(p.y());
+}
+
+void TSVG::ArcTo(int rx, int ry, bool largeArc, QPoint to) {
+  PathCommands +=
+      QStringLiteral(" A %1 %2 0 %3 0 %4 %5")
+          .arg(Number(rx), Number(ry), largeArc ? u"1"_s : u"0"_s, Number(to.x()), Number(to.y()));
+}
+
+void TSVG::QuadTo(QPoint control, QPoint to) {
+  PathCommands +=
+      QStringLiteral(" Q %1 %2 %3 %4")
+          .arg(Number(control.x()), Number(control.y()), Number(to.x()), Number(to.y()));
+}
+
+void TSVG::CubicTo(QPoint control1, QPoint control2, QPoint to) {
+  PathCommands += QStringLiteral(" C %1 %2 %3 %4 %5 %6")
+                      .arg(control1.x())
+                      .arg(control1.y())
+                      .arg(control2.x())
+                      .arg(control2.y())
+                      .arg(to.x())
+                      .arg(to.y());
+}
+
+void TSVG::ClosePath() {
+  PathCommands += u" Z"_s;
+}
+
+void TSVG::PathEnd() {
+  OutputLines << QStringLiteral("<path%1 d=\"%2\" />").arg(PathHead, PathCommands);
+  PathHead.clear();
+  PathCommands.clear();
+}

@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Color.h"
+#include "Geometry.h"
+
+#include <QByteArray>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <span>
+
+// How a shape is stroked and filled. A width of 0 is written as 1; dash styles 1 to 6 are the
+// dash patterns of lines and outlines, anything else is solid.
+struct TSvgPaint {
+  int Width = 1;
+  int Dash = 0;
+  bool Stroke = true;
+  bool Fill = false;
+  TColor StrokeColor = clBlack;
+  TColor FillColor = clWhite;
+};
+
+// A line of text as one SVG text element. The transform turns the text by -Angle degrees
+// about the user space's origin after scaling it by HScale and VScale, so At is given in
+// that turned and scaled frame.
+struct TSvgTextRun {
+  QPoint At{};
+  double Angle = 0;
+  double HScale = 1;
+  double VScale = 1;
+  TColor Color = clBlack;
+  bool Italic = false;
+  bool Bold = false;
+  int Size = 12; // points
+  QString Font{};
+  QString Text{};
+};
+
+// An SVG 1.1 document under construction as a list of text lines: the prologue, one line per
+// shape, and the closing line that Document adds. Element kinds write themselves through
+// these primitives (TElement::WriteSvg); the text of every line is fixed, since other
+// programs read these files.
+//
+// Coordinates arrive as whole numbers and are printed through the divisor: with 100 the
+// number 1234 is written 12.34, so an element can give hundredths of a drawing unit without
+// the locale or floating-point formatting having a say. One user unit is one drawing unit.
+class TSVG {
+public:
+  // Starts a new document: the prologue with the size in user units and the title.
+  void Create(int width, int height, const QString& title);
+  // The document so far with its closing line, in UTF-8 with CR LF after every line.
+  QByteArray Document() const;
+  const QStringList& Lines() const { return OutputLines; }
+
+  // 1 prints coordinates as they are; 10, 100 and 1000 print 1, 2 and 3 fraction digits.
+  void SetDivisor(int divisor);
+  int Divisor() const { return DivisorValue; }
+
+  void Line(int x1, int y1, int x2, int y2, TColor color, int width);
+  void Polyline(std::span<const QPoint> points, int width, int dash, TColor color);
+  void Polygon(std::span<const QPoint> points, const TSvgPaint& paint);
+  void Circle(QPoint centre, int radius, const TSvgPaint& paint);
+  void Text(const TSvgTextRun& run);
+
+  // A path is begun, given its commands and ended, which appends it as one line. `extra` is
+  // a further attribute written as it is.
+  void PathBegin(const TSvgPaint& paint, const QString& extra = {});
+  void MoveTo(QPoint p);
+  // One straight line through all the points.
+  void LineTo(std::span<const QPoint> points);
+  void LineTo(QPoint p) { LineTo(std::span<const QPoint>(&p, 1)); }
+  void ArcTo(int rx, int ry, bool largeArc, QPoint to);
+  void QuadTo(QPoint control, QPoint to);
+  // Printed as whole numbers whatever the divisor.
+  void CubicTo(QPoint control1, QPoint control2, QPoint to);
+  void ClosePath();
+  void PathEnd();
+
+  // The stroke-dasharray attribute with a blank in front, or nothing for a solid line.
+  static QString DashArray(int dash, int width);
+  // The color as a quoted rgb() text; colors below 0 (system colors) are black.
+  static QString ColorText(TColor color);
+  // Text for the content of an element: markup characters and the characters other
+  // programs expect as references are escaped, characters XML cannot hold are left out.
+  static QString EscapeText(const QString& text);
+  // The same for an attribute value between double quotes.
+  static QString EscapeAttribute(const QString& text);
+  // A whole number through a divisor of 1, 10, 100 or 1000.
+  static QString FormatNumber(int value, int divisor);
+
+private:
+  QString Number(int value) const { return FormatNumber(value, DivisorValue); }
+  QString Points(std::span<const QPoint> points) const;
+  static QString PaintParts(const TSvgPaint& paint);
+
+  QStringList OutputLines;
+  QString PathHead;
+  QString PathCommands;
+  int DivisorValue = 1;
+};
+
+// Dash styles 1 to 6 are dashed; 0 and anything else is solid.
+constexpr bool IsDashStyle(int dash) {
+  return dash >= 1 && dash <= 6;
+}
+
+// Coordinates printed with divisor 100: hundredths of a drawing unit.
+inline QPoint InHundredths(double x, double y) {
+  return {RoundUnit(x * 100), RoundUnit(y * 100)};
+}
+inline QPoint InHundredths(TFloatPoint p) {
+  return InHundredths(p.X, p.Y);
+}
+
+// A two-coloured dashed line is written twice with the same geometry: solid in the second
+// color underneath, then dashed in its own paint, so the second color shows between the
+// dashes. `write` writes the shape in the paint it is given.
+template <class TWrite>
+void WriteTwoColored(const TSvgPaint& paint, bool twoColored, TColor secondColor,
+                     const TWrite& write) {
+  if (twoColored && paint.Stroke && IsDashStyle(paint.Dash)) {
+    TSvgPaint under = paint;
+    under.StrokeColor = secondColor;
+    under.Dash = 0;
+    write(under);
+  }
+  write(paint);
+}
