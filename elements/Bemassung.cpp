@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Bemassung.h"
 
+#include "SVG.h"
+
 #include "DefaultStyles.h"
 #include "ElementSettings.h"
 #include "PointTransforms.h"
@@ -543,4 +545,49 @@ void TBemassung::ReadFromStream(TStreamReader& stream) {
   LineColor = stream.ReadI32();
   DecimalPoint = stream.ReadBool();
   Factor = stream.ReadI32();
+}
+
+void TBemassung::WriteSvg(TSVG& svg) const {
+  if (!Visible || !ElementSettings().ShowDimensions) return;
+  EnsureLayout();
+  const TDimensionGeometry& g = Laid;
+  svg.SetDivisor(100);
+  auto line = [&](TFloatPoint a, TFloatPoint b, TColor color) {
+    const QPoint from = InHundredths(a), to = InHundredths(b);
+    svg.Line(from.x(), from.y(), to.x(), to.y(), color, 1);
+  };
+  if (DimType == dtStandard) {
+    line(g.E1, P1, ExtensionColor);
+    line(g.E2, P2, ExtensionColor);
+  } else if (DimType == dtAngle) {
+    line(P1, P3, ExtensionColor);
+    line(P3, P2, ExtensionColor);
+    TSvgPaint arc;
+    arc.StrokeColor = LineColor;
+    svg.PathBegin(arc);
+    svg.MoveTo(InHundredths(g.D1));
+    const int radius = RoundUnit((Distance(P1, P3) - 20) * 100);
+    svg.ArcTo(radius, radius, std::abs(g.ArcSweep) > Pi, InHundredths(g.D2));
+    svg.PathEnd();
+  }
+  if (DimType != dtAngle) line(g.D1, g.D2, LineColor);
+  // The heads have the same corners as on the page.
+  TSvgPaint head;
+  head.StrokeColor = head.FillColor = LineColor;
+  head.Fill = true;
+  const double half = ArrowAngle * Pi / 360;
+  const double length = BoundedLength(ArrowLength);
+  auto arrow = [&](TFloatPoint tip, double direction) {
+    auto corner = [&](double angle) {
+      return InHundredths(ToFloatPoint(ToF(tip) - length * Forward(angle)));
+    };
+    const QPoint points[] = {InHundredths(tip), corner(direction + half), corner(direction - half)};
+    svg.Polygon(points, head);
+  };
+  const auto [first, second] = ArrowDirections();
+  if (DimType != dtAngle || Distance(P1, P3) > 1) {
+    if (DimType != dtRadial) arrow(g.A1, first);
+    arrow(g.A2, second);
+  }
+  ValueText.WriteSvg(svg);
 }

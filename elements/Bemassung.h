@@ -94,6 +94,7 @@ public:
   void SetSelected(bool selected) override;
   TFloatPoint GetOrigin() const override { return P1; }
   void SetFormSheet(bool formSheet) override;
+  void WriteSvg(TSVG& svg) const override;
 
 private:
   // Drawing and measuring lay the dimension out first, as they always have: the layout

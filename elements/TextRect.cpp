@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TextRect.h"
 
+#include "SVG.h"
+
 #include "DefaultStyles.h"
 #include "ElementSettings.h"
 #include "FileVersion.h"
@@ -316,4 +318,13 @@ void TTextRect::ReadFromStream(TStreamReader& stream) {
     Lines << stream.ReadSizedString(MaxLineChars);
   RebuildLines();
   LayoutLines();
+}
+
+void TTextRect::WriteSvg(TSVG& svg) const {
+  if (!Visible) return;
+  // Only the lines are written; the frame and background belong to the screen.
+  for (const auto& line : LineTexts) {
+    line->Font.Color = Font.Color;
+    line->WriteSvg(svg);
+  }
 }

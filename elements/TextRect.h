@@ -49,6 +49,7 @@ public:
   TDeviceRegion GetAnchorRegion() const override;
   void WriteToStream(TStreamWriter& stream) const override;
   void ReadFromStream(TStreamReader& stream) override;
+  void WriteSvg(TSVG& svg) const override;
   void SetSelected(bool selected) override;
   TFloatPoint GetOrigin() const override { return Corners[0]; }
   void SetColor(TColor color) override;

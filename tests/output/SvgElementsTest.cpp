@@ -2,6 +2,7 @@
 #include "../elements/ElementTestSupport.h"
 
 #include "Bauteil.h"
+#include "Bemassung.h"
 #include "Bezier.h"
 #include "Gruppe.h"
 #include "Kontakt.h"
@@ -14,6 +15,7 @@
 #include "ReferenceFont.h"
 #include "SVG.h"
 #include "Text.h"
+#include "TextRect.h"
 
 #include <functional>
 #include <numbers>
@@ -409,5 +411,60 @@ TEST_F(SvgElements, ComponentsWriteBodyAndTheTextsTheyShow) {
   lines = SvgOf(contact);
   ASSERT_EQ(lines.size(), 1);
   EXPECT_TRUE(lines[0].endsWith(">GND</text>"));
+}
+} // namespace
+
+namespace {
+using SvgDimensionsAndTextRects = SvgElements;
+
+int CountStarting(const QStringList& lines, const QString& start) {
+  return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const QString& line) {
+    return line.trimmed().startsWith(start);
+  }));
+}
+
+TEST_F(SvgDimensionsAndTextRects, DimensionsWriteLinesHeadsAndTheirValue) {
+  struct TCase {
+    uint8_t Type;
+    int Lines, Heads, Paths;
+  };
+  // Standard: two extension lines and the dimension line, two heads; radius: the line and one
+  // head; angle: the two legs, the arc and two heads.
+  const TCase cases[] = {
+      {dtStandard, 3, 2, 0}, {dtRadial, 1, 1, 0}, {dtDiameter, 1, 2, 0}, {dtAngle, 2, 2, 1}};
+  for (const TCase& c : cases) {
+    TBemassung dimension;
+    dimension.DimType = c.Type;
+    dimension.P1 = {100, 100};
+    dimension.P2 = {400, 100};
+    dimension.P3 = {100, 400};
+    dimension.Offset = 50;
+    dimension.LineColor = 0x0000FF;
+    dimension.Layout();
+    const QStringList svg = SvgOf(dimension);
+    EXPECT_EQ(CountStarting(svg, u"<line"_s), c.Lines)
+        << int(c.Type) << svg.join('\n').toStdString();
+    EXPECT_EQ(CountStarting(svg, u"<polygon"_s), c.Heads) << int(c.Type);
+    EXPECT_EQ(CountStarting(svg, u"<path"_s), c.Paths) << int(c.Type);
+    EXPECT_EQ(CountStarting(svg, u"<text"_s), 1) << int(c.Type);
+    EXPECT_TRUE(svg.filter(u"<polygon"_s).join(' ').contains(u"rgb(255,0,0)"_s)) << int(c.Type);
+  }
+  TBemassung hidden;
+  ElementSettings().ShowDimensions = false;
+  EXPECT_TRUE(SvgOf(hidden).isEmpty());
+}
+
+TEST_F(SvgDimensionsAndTextRects, TextRectanglesWriteTheirLinesInTheirColour) {
+  TTextRect rect;
+  rect.SetRect(0, 0, 2000, 1000);
+  rect.Lines = {u"Erste Zeile"_s, u"Zweite & letzte"_s};
+  rect.Font.Color = 0x00FF00;
+  rect.RebuildLines();
+  const QStringList svg = SvgOf(rect);
+  ASSERT_EQ(CountStarting(svg, u"<text"_s), 2) << svg.join('\n').toStdString();
+  EXPECT_TRUE(svg.join('\n').contains(u"Zweite &amp; letzte"_s));
+  EXPECT_EQ(svg.filter(u"rgb(0,255,0)"_s).size(), 2);
+  EXPECT_EQ(CountStarting(svg, u"<path"_s) + CountStarting(svg, u"<polygon"_s), 0)
+      << "no frame or background";
 }
 } // namespace
