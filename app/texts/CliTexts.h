@@ -10,7 +10,9 @@ inline constexpr TUiText txCliHelp{
     u"\n"
     u"Befehle:\n"
     u"  convert EIN AUS  Liest ein Velto-Dokument jeder Version (.vlt, .vlt7) und\n"
-    u"                   schreibt es als aktuelles .vlt7-Dokument.\n"
+    u"                   schreibt es als aktuelles .vlt7-Dokument. Blattdateien (.blt)\n"
+    u"                   und Formblätter (.sbk) werden als aktuelle Datei derselben Art\n"
+    u"                   geschrieben.\n"
     u"  info DATEI       Zeigt die Version der Datei, ihre Blätter mit ihren Größen und\n"
     u"                   die Anzahl der Elemente jeder Art, auch in Gruppen und Bauteilen.\n"
     u"  render EIN AUS.png [--page N] [--zoom Z] [--grid]\n"
@@ -30,7 +32,8 @@ inline constexpr TUiText txCliHelp{
     u"\n"
     u"Commands:\n"
     u"  convert IN OUT   Read a Velto document of any version (.vlt, .vlt7) and write it\n"
-    u"                   as a current .vlt7 document.\n"
+    u"                   as a current .vlt7 document. Page files (.blt) and form sheets\n"
+    u"                   (.sbk) are written as current files of the same kind.\n"
     u"  info FILE        Print the file's version, its pages with their sizes and the\n"
     u"                   number of elements of each kind, counting the elements inside\n"
     u"                   groups and component bodies too.\n"
@@ -52,7 +55,9 @@ inline constexpr TUiText txCliHelp{
     u"Commandes :\n"
     u"  convert ENTRÉE SORTIE\n"
     u"                   Lit un document Velto de toute version (.vlt, .vlt7) et\n"
-    u"                   l´écrit comme document .vlt7 actuel.\n"
+    u"                   l´écrit comme document .vlt7 actuel. Les fichiers de page\n"
+    u"                   (.blt) et les formulaires (.sbk) sont écrits comme fichiers\n"
+    u"                   actuels du même type.\n"
     u"  info FICHIER     Affiche la version du fichier, ses pages avec leurs tailles et\n"
     u"                   le nombre d´éléments de chaque type, y compris dans les\n"
     u"                   groupes et les composants.\n"
@@ -86,6 +91,14 @@ inline constexpr TUiText txCliLanguageArgument{
 
 // The report of "info". %1: the path.
 inline constexpr TUiText txCliInfoFile{u"Datei: %1", u"File: %1", u"Fichier : %1"};
+// %1: what kind of file it is, one of the three below.
+inline constexpr TUiText txCliInfoKind{u"Art: %1", u"Kind: %1", u"Type : %1"};
+inline constexpr TUiText txCliKindDocument{u"Dokument", u"document", u"document"};
+inline constexpr TUiText txCliKindPageFile{u"Blattdatei", u"page file", u"fichier de page"};
+inline constexpr TUiText txCliKindFormSheet{u"Formblatt", u"form sheet", u"formulaire"};
+// %1: the number of form-sheet elements.
+inline constexpr TUiText txCliInfoFormSheet{u"Formblatt: %1 Elemente", u"Form sheet: %1 elements",
+                                            u"Formulaire : %1 éléments"};
 // %1: the version number.
 inline constexpr TUiText txCliInfoVersion{u"Version: %1", u"Version: %1", u"Version : %1"};
 // %1: the number of pages, %2: the number of the current page.
