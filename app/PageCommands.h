@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class TForm1;
+class TPrompts;
+
+// The commands of the menus "Blatt" and "Formblatt": they ask the user through the window's
+// prompts and then work on the window's pages and the current page's form sheet.
+class TPageCommands {
+public:
+  TPageCommands(TForm1& window, TPrompts& prompts, int language);
+
+  // Binds the commands to the window's command table.
+  void Bind();
+
+  void NewPage();
+  void CopyPage();
+  void DeletePage();
+  void SortPages();
+  void LoadPage();
+  void SavePage();
+  void PageProperties();
+
+  void ToggleFormSheetEditing();
+  void LoadFormSheet();
+  void SaveFormSheet();
+  void RemoveFormSheet();
+
+private:
+  // Asks where a page goes; nothing when cancelled.
+  bool AskPosition(int& position);
+  void Changed();
+
+  TForm1& Window;
+  TPrompts& Prompt;
+  int Lang;
+};

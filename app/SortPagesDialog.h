@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+class QListWidget;
+
+// The dialog "Blätter sortieren": the page names in page order, put into a new order by
+// dragging one or more selected entries.
+class TSortPagesDialog : public QDialog {
+public:
+  TSortPagesDialog(int language, const QStringList& names, QWidget* parent = nullptr);
+
+  QStringList Names() const;
+
+  QListWidget* LB_Pages;
+};
