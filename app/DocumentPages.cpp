@@ -236,6 +236,10 @@ QString TDocumentPages::TabCaption(int index) const {
   return name + u' ';
 }
 
+QString TDocumentPages::ListCaption(int index) const {
+  return TabCaption(index).chopped(1);
+}
+
 void TDocumentPages::RefreshTabCaptions() {
   for (int i = 0; i < Count(); ++i)
     Tabs.setTabText(i, TabCaption(i));

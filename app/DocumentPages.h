@@ -69,6 +69,8 @@ public:
   // "n: name " with page numbers on the tabs, otherwise "name ".
   void RefreshTabCaptions();
   QString TabCaption(int index) const;
+  // The same without the trailing blank, for menus and lists of the pages.
+  QString ListCaption(int index) const;
 
 private:
   TEditor& AddCanvas(TPageData& page);

@@ -175,6 +175,7 @@ void TForm1::BuildMenus() {
   const auto refresh = [this] { RefreshCommands(); };
   CommandTable->BuildMenus(*menuBar(), refresh);
   CommandTable->BuildToolBar(*ToolBar1, refresh);
+  PageCommands->AddMenus();
 }
 
 void TForm1::BuildStatusBar() {

@@ -10,7 +10,10 @@
 #include "Prompts.h"
 #include "ShellTexts.h"
 
+#include <QAction>
 #include <QFileInfo>
+#include <QMenu>
+#include <QTabBar>
 
 TPageCommands::TPageCommands(TForm1& window, TPrompts& prompts, int language)
     : Window(window), Prompt(prompts), Lang(language) {}
@@ -30,6 +33,45 @@ void TPageCommands::Bind() {
   table.Bind(TCommandId::SaveFormSheet, [this] { SaveFormSheet(); });
   table.Bind(TCommandId::RemoveFormSheet, [this] { RemoveFormSheet(); });
   Window.FormSheetBanner().OnClick = [this] { ToggleFormSheetEditing(); };
+}
+
+void TPageCommands::AddMenus() {
+  TCommandTable& table = Window.Commands();
+  if (QMenu* page = table.Menu(TMenuId::Page)) {
+    QMenu* goTo = page->addMenu(UiText(txGoToPage, Lang));
+    QObject::connect(page, &QMenu::aboutToShow, goTo, [this, goTo] { FillGoToMenu(*goTo); });
+  }
+  TabContextMenu = new QMenu(&Window);
+  for (const TCommandId id : {TCommandId::PageProperties, TCommandId::NewPage, TCommandId::CopyPage,
+                              TCommandId::DeletePage, TCommandId::SortPages})
+    TabContextMenu->addAction(&table.Action(id));
+  QMenu* goTo = TabContextMenu->addMenu(UiText(txGoToPage, Lang));
+  QTabBar& tabs = Window.PageTabs();
+  tabs.setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(&tabs, &QTabBar::customContextMenuRequested, TabContextMenu,
+                   [this, goTo](const QPoint& at) { ShowTabMenu(at, *goTo); });
+}
+
+void TPageCommands::ShowTabMenu(const QPoint& at, QMenu& goTo) {
+  QTabBar& tabs = Window.PageTabs();
+  // The menu speaks of the page under the pointer.
+  const int index = tabs.tabAt(at);
+  if (index >= 0) Window.Pages().SwitchTo(index);
+  FillGoToMenu(goTo);
+  TabContextMenu->popup(tabs.mapToGlobal(at));
+}
+
+void TPageCommands::FillGoToMenu(QMenu& menu) {
+  menu.clear();
+  TDocumentPages& pages = Window.Pages();
+  for (int i = 0; i < pages.Count(); ++i) {
+    QAction* item = menu.addAction(pages.ListCaption(i));
+    item->setCheckable(true);
+    item->setChecked(i == pages.CurrentIndex());
+    QObject::connect(item, &QAction::triggered, &menu, [this, i] {
+      if (i < Window.Pages().Count()) Window.Pages().SwitchTo(i);
+    });
+  }
 }
 
 bool TPageCommands::AskPosition(int& position) {

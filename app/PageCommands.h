@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+class QMenu;
+class QPoint;
 class TForm1;
 class TPrompts;
 
@@ -12,6 +14,12 @@ public:
 
   // Binds the commands to the window's command table.
   void Bind();
+  // Adds the page list to the menu "Blatt" and the context menu to the page tabs; the
+  // table's menus must exist.
+  void AddMenus();
+  // Lists the pages in `menu`, the current one checked; choosing one goes to it.
+  void FillGoToMenu(QMenu& menu);
+  QMenu& TabMenu() const { return *TabContextMenu; }
 
   void NewPage();
   void CopyPage();
@@ -31,7 +39,10 @@ private:
   bool AskPosition(int& position);
   void Changed();
 
+  void ShowTabMenu(const QPoint& at, QMenu& goTo);
+
   TForm1& Window;
+  QMenu* TabContextMenu = nullptr; // owned by the window
   TPrompts& Prompt;
   int Lang;
 };

@@ -66,3 +66,6 @@ inline constexpr TUiText txAskRemoveFormSheet{
     u"Enlever formulaire?"};
 inline constexpr TUiText txFormSheetFilter{u"Formblätter (*.sbk)", u"Forms (*.sbk)",
                                            u"Formulaires (*.sbk)"};
+
+// The submenu of the menu "Blatt" and of the tab context menu that lists the pages.
+inline constexpr TUiText txGoToPage{u"Gehe zu Blatt", u"Goto Page", u"Aller à la page"};

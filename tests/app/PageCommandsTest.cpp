@@ -118,6 +118,56 @@ TEST_F(PageCommands, PagesAreSavedToAndLoadedFromPageFiles) {
   EXPECT_TRUE(Prompts.Told[0].contains("fremd.blt")) << Prompts.Told[0].toStdString();
 }
 
+QMenu* GoToMenu(QMenu& menu) {
+  for (QAction* action : menu.actions())
+    if (action->menu() && action->text() == QStringLiteral("Gehe zu Blatt")) return action->menu();
+  return nullptr;
+}
+
+QStringList CheckedItems(QMenu& menu, QStringList* all) {
+  QStringList checked;
+  for (QAction* action : menu.actions()) {
+    *all << action->text();
+    if (action->isChecked()) checked << action->text();
+  }
+  return checked;
+}
+
+TEST_F(PageCommands, GoToListsThePagesInTheMenuAndOnTheTabs) {
+  TForm1& window = Start();
+  window.Pages().Document().Pages[0]->Name = "Eins";
+  Prompts.InsertPositions = {1};
+  RunCommand(window, TCommandId::NewPage);
+  QMenu* pageMenu = window.Commands().Menu(TMenuId::Page);
+  ASSERT_NE(pageMenu, nullptr);
+  emit pageMenu->aboutToShow();
+  QMenu* goTo = GoToMenu(*pageMenu);
+  ASSERT_NE(goTo, nullptr);
+  QStringList all;
+  EXPECT_EQ(CheckedItems(*goTo, &all), QStringList({"2: Neues Blatt"}));
+  EXPECT_EQ(all, QStringList({"1: Eins", "2: Neues Blatt"}));
+  goTo->actions()[0]->trigger();
+  EXPECT_EQ(window.Pages().CurrentIndex(), 0);
+
+  window.Pages().Document().PageTabNumbers = false;
+  window.Pages().RefreshTabCaptions();
+  // A right click on a tab goes to its page first.
+  QTabBar& tabs = window.PageTabs();
+  emit tabs.customContextMenuRequested(tabs.tabRect(1).center());
+  EXPECT_EQ(window.Pages().CurrentIndex(), 1);
+  QMenu* shown = nullptr;
+  for (QMenu* menu : window.findChildren<QMenu*>())
+    if (menu->isVisible()) shown = menu;
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->actions().first()->text(), QStringLiteral("Eigenschaften..."));
+  QMenu* tabGoTo = GoToMenu(*shown);
+  ASSERT_NE(tabGoTo, nullptr);
+  all.clear();
+  EXPECT_EQ(CheckedItems(*tabGoTo, &all), QStringList({"Neues Blatt"}));
+  EXPECT_EQ(all, QStringList({"Eins", "Neues Blatt"}));
+  shown->close();
+}
+
 TEST(InsertPosition, IndexOfEachChoice) {
   struct Case {
     TInsertPosition::TChoice Choice;
