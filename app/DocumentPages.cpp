@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DocumentPages.h"
 
+#include "Bauteil.h"
 #include "ComponentLinks.h"
 #include "DocumentFileIO.h"
 #include "DocumentStream.h"
 #include "Editor.h"
+#include "ElementWalk.h"
 #include "FileVersion.h"
 #include "ScrollBoxEx.h"
 #include "Stream.h"
@@ -121,11 +123,23 @@ void TDocumentPages::MovePage(int from, int to) {
   Switching = false;
 }
 
+void TDocumentPages::RenumberAfterPageChange() {
+  if (!Doc.ComponentPageNumbers) return;
+  for (int i = 0; i < Count(); ++i) {
+    for (TBauteil* component : CollectComponents(Doc.Pages[i]->Elements)) {
+      TText& text = component->IdentifierText;
+      text.Relayout(text.Text, text.Font, text.Alignment, text.TextHeight());
+    }
+    Editors[i]->update();
+  }
+}
+
 TEditor& TDocumentPages::PlaceNewLastPage(int position) {
   const int last = Count() - 1;
   MovePage(last, position);
   SwitchTo(std::clamp(position, 0, last));
   RefreshTabCaptions();
+  RenumberAfterPageChange();
   Doc.Modified = true;
   return *Current();
 }
@@ -172,6 +186,7 @@ bool TDocumentPages::DeleteCurrentPage() {
   Doc.Pages.erase(Doc.Pages.begin() + index);
   Doc.Modified = true;
   RefreshTabCaptions();
+  RenumberAfterPageChange();
   // The page now at the same place, or the new last one.
   ShowCurrent(std::min(index, Count() - 1));
   return true;
@@ -195,6 +210,7 @@ void TDocumentPages::SortByNames(const QStringList& names) {
   Tabs.setCurrentIndex(Doc.CurrentPage);
   Switching = false;
   RefreshTabCaptions();
+  RenumberAfterPageChange();
   Doc.Modified = true;
 }
 

@@ -64,6 +64,9 @@ public:
                             const TDocumentReadOptions& options = {});
   // Gives the current page new properties and fits its canvas to the new size.
   void ApplyProperties(const TPageProperties& properties);
+  // With page numbers in component identifiers, lays every identifier out again so that it
+  // shows its page's new number.
+  void RenumberAfterPageChange();
   // Moves a page with its canvas and tab; the current page stays current.
   void MovePage(int from, int to);
   // "n: name " with page numbers on the tabs, otherwise "name ".

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Form1TestSupport.h"
 
+#include "Bauteil.h"
 #include "DocumentFileIO.h"
 #include "Polyline.h"
 #include "SafeFileWriter.h"
@@ -121,6 +122,27 @@ TEST_F(PageList, SortingFollowsTheListAndKeepsTheCurrentPage) {
   EXPECT_EQ(window.CurrentPage(), current);
   EXPECT_EQ(pages.CurrentIndex(), 2);
   ExpectConsistent(window);
+}
+
+TEST_F(PageList, IdentifiersAreLaidOutAgainOnlyWithPageNumbers) {
+  TForm1& window = Start();
+  TDocumentPages& pages = window.Pages();
+  auto component = std::make_unique<TBauteil>();
+  int expanded = 0;
+  component->IdentifierText.OnTextChanged = [&](TElement&) { ++expanded; };
+  TBauteil& placed = *component;
+  pages.Document().Pages[0]->Elements.push_back(std::move(component));
+  for (const bool numbers : {false, true}) {
+    SCOPED_TRACE(numbers);
+    pages.Document().ComponentPageNumbers = numbers;
+    expanded = 0;
+    pages.NewPage("Vorn", 0);
+    EXPECT_EQ(expanded, numbers ? 1 : 0);
+    pages.SwitchTo(0);
+    pages.DeleteCurrentPage();
+    EXPECT_EQ(expanded, numbers ? 2 : 0);
+  }
+  EXPECT_EQ(pages.Document().Pages[0]->Elements[0].get(), static_cast<TElement*>(&placed));
 }
 
 TEST_F(PageList, APageFileIsInsertedWithItsVariables) {
