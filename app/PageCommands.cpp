@@ -6,6 +6,7 @@
 #include "Editor.h"
 #include "Form1.h"
 #include "FormSheetBanner.h"
+#include "PageTabHints.h"
 #include "PageTexts.h"
 #include "Prompts.h"
 #include "ShellTexts.h"
@@ -47,6 +48,10 @@ void TPageCommands::AddMenus() {
     TabContextMenu->addAction(&table.Action(id));
   QMenu* goTo = TabContextMenu->addMenu(UiText(txGoToPage, Lang));
   QTabBar& tabs = Window.PageTabs();
+  new TPageTabHints(tabs, [this](int index) {
+    const TDocument& document = Window.Pages().Document();
+    return index < int(document.Pages.size()) ? document.Pages[index]->Description : QString();
+  });
   tabs.setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(&tabs, &QTabBar::customContextMenuRequested, TabContextMenu,
                    [this, goTo](const QPoint& at) { ShowTabMenu(at, *goTo); });

@@ -7,6 +7,7 @@
 #include "SafeFileWriter.h"
 
 #include <QTabBar>
+#include <QToolTip>
 
 namespace {
 using PageList = MainWindowTest;
@@ -143,6 +144,23 @@ TEST_F(PageList, IdentifiersAreLaidOutAgainOnlyWithPageNumbers) {
     EXPECT_EQ(expanded, numbers ? 2 : 0);
   }
   EXPECT_EQ(pages.Document().Pages[0]->Elements[0].get(), static_cast<TElement*>(&placed));
+}
+
+TEST_F(PageList, ATabShowsItsPagesDescriptionOncePerEntry) {
+  TForm1& window = Start();
+  TDocumentPages& pages = window.Pages();
+  pages.NewPage("Mit", 1);
+  pages.NewPage("Ohne", 2);
+  pages.Document().Pages[1]->Description = "Schrank 2\nLinks";
+  QTabBar& tabs = window.PageTabs();
+  QTest::mouseMove(&tabs, tabs.tabRect(0).center());
+  EXPECT_FALSE(QToolTip::isVisible());
+  QTest::mouseMove(&tabs, tabs.tabRect(1).center());
+  EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
+  EXPECT_EQ(QToolTip::text(), QStringLiteral("Schrank 2\nLinks"));
+  QTest::mouseMove(&tabs, tabs.tabRect(2).center());
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+  QToolTip::hideText();
 }
 
 TEST_F(PageList, APageFileIsInsertedWithItsVariables) {
