@@ -13,6 +13,10 @@ public:
   TSortPagesDialog(int language, const QStringList& names, QWidget* parent = nullptr);
 
   QStringList Names() const;
+  // What a drop does: every selected entry moves by the distance from the dragged entry to
+  // the one under the pointer, keeping order and selection; false, and nothing moves, when
+  // one of them would leave the list.
+  bool MoveSelected(int draggedRow, int targetRow);
 
   QListWidget* LB_Pages;
 };

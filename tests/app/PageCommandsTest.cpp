@@ -196,6 +196,35 @@ TEST(InsertPosition, TheNumberCountsOnlyBeforeAndAfter) {
   EXPECT_EQ(dialog.RB_First->text(), QStringLiteral("&Erstes Blatt"));
 }
 
+TEST(SortPages, SelectedEntriesMoveByTheDragDistance) {
+  struct Case {
+    std::vector<int> Selected;
+    int Dragged, Target;
+    bool Moved;
+    QStringList Names;
+  };
+  const Case cases[] = {
+      {{0, 2}, 2, 3, true, {"B", "A", "D", "C", "E"}},  // both one down
+      {{1, 2}, 1, 0, true, {"B", "C", "A", "D", "E"}},  // both one up
+      {{0, 3}, 3, 4, true, {"B", "A", "C", "E", "D"}},  // apart, kept apart
+      {{0, 3}, 0, 2, false, {"A", "B", "C", "D", "E"}}, // D would leave the list
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Dragged * 10 + c.Target);
+    TSortPagesDialog dialog(0, {"A", "B", "C", "D", "E"});
+    for (const int row : c.Selected)
+      dialog.LB_Pages->item(row)->setSelected(true);
+    EXPECT_EQ(dialog.MoveSelected(c.Dragged, c.Target), c.Moved);
+    EXPECT_EQ(dialog.Names(), c.Names);
+    // The selection moves with the entries.
+    for (const int row : c.Selected) {
+      const int now = c.Moved ? row + c.Target - c.Dragged : row;
+      EXPECT_TRUE(dialog.LB_Pages->item(now)->isSelected()) << now;
+    }
+    EXPECT_EQ(dialog.LB_Pages->selectedItems().size(), qsizetype(c.Selected.size()));
+  }
+}
+
 TEST(SortPages, TheListStartsInPageOrder) {
   TSortPagesDialog dialog(1, {"A", "B", "C"});
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Sort pages"));
