@@ -124,7 +124,10 @@ void TDocumentPages::MovePage(int from, int to) {
 }
 
 void TDocumentPages::RenumberAfterPageChange() {
-  if (!Doc.ComponentPageNumbers) return;
+  if (Doc.ComponentPageNumbers) RelayoutIdentifiers();
+}
+
+void TDocumentPages::RelayoutIdentifiers() {
   for (int i = 0; i < Count(); ++i) {
     for (TBauteil* component : CollectComponents(Doc.Pages[i]->Elements)) {
       TText& text = component->IdentifierText;
@@ -218,6 +221,7 @@ TFileError TDocumentPages::InsertPageFile(const QString& path, int position,
                                           const TDocumentReadOptions& options) {
   const size_t before = Doc.Pages.size();
   const int current = Doc.CurrentPage;
+  const bool numbersBefore = Doc.ComponentPageNumbers;
   TFileError error = AppendPageFile(path, Doc, options);
   if (error) {
     // Pages read before damage showed up are not half a page file to keep.
@@ -230,6 +234,9 @@ TFileError TDocumentPages::InsertPageFile(const QString& path, int position,
     AddCanvas(*Doc.Pages[i]).ToolMode = tool;
   Doc.CurrentPage = current;
   PlaceNewLastPage(position);
+  // An old page file brings its own numbering switch, which holds for the whole document
+  // from now on: identifiers that had page numbers lose them, and the other way round.
+  if (Doc.ComponentPageNumbers != numbersBefore && !Doc.ComponentPageNumbers) RelayoutIdentifiers();
   return error;
 }
 

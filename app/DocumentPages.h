@@ -79,6 +79,7 @@ private:
   TEditor& AddCanvas(TPageData& page);
   void ShowCurrent(int index);
   TEditor& PlaceNewLastPage(int position);
+  void RelayoutIdentifiers();
 
   TScrollBoxEx& Box;
   QTabBar& Tabs;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "../document/DocumentBuilder.h"
 #include "Form1TestSupport.h"
 
 #include "Bauteil.h"
@@ -144,6 +145,17 @@ TEST_F(PageList, IdentifiersAreLaidOutAgainOnlyWithPageNumbers) {
     EXPECT_EQ(expanded, numbers ? 2 : 0);
   }
   EXPECT_EQ(pages.Document().Pages[0]->Elements[0].get(), static_cast<TElement*>(&placed));
+
+  // An old page file without page numbers turns them off for the whole document.
+  QTemporaryDir dir;
+  const QString old = dir.filePath("alt.blt");
+  ASSERT_TRUE(WriteFileSafely(
+      old, DocumentBuilder(50).I32(0).I32(0).Page("Alt", 5).Switches(false, true).Bytes(), false));
+  expanded = 0;
+  ASSERT_FALSE(pages.InsertPageFile(old, 1));
+  EXPECT_FALSE(pages.Document().ComponentPageNumbers);
+  EXPECT_EQ(expanded, 1);
+  EXPECT_EQ(pages.Document().Pages[1]->Name, QStringLiteral("Alt"));
 }
 
 TEST_F(PageList, ATabShowsItsPagesDescriptionOncePerEntry) {
