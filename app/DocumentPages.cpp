@@ -246,7 +246,7 @@ void TDocumentPages::ApplyProperties(const TPageProperties& properties) {
   TPageData& page = editor->Page();
   ApplyPageProperties(page, properties);
   for (const TElementPtr& element : page.Elements)
-    element->Selected = false;
+    element->SetSelected(false);
   editor->SetZoom(editor->Zoom());
   editor->update();
   RefreshTabCaptions();
