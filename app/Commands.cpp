@@ -2,6 +2,7 @@
 #include "Commands.h"
 
 #include "CommandTexts.h"
+#include "PageTexts.h"
 #include "ShellTexts.h"
 
 #include <QKeySequence>
@@ -15,6 +16,9 @@ bool PageHasElements(const TCommandState& s) {
 bool HasSelection(const TCommandState& s) {
   return s.HasSelection;
 }
+bool PageHasFormSheet(const TCommandState& s) {
+  return s.PageHasFormSheet;
+}
 
 const TCommandRow Rows[] = {
     {TCommandId::Exit, TMenuId::File, txCmdExit, 0, nullptr, nullptr},
@@ -24,6 +28,18 @@ const TCommandRow Rows[] = {
      ":/icons/zoom_elements.svg", PageHasElements},
     {TCommandId::ZoomSelection, TMenuId::None, txCmdZoomSelection, Qt::Key_F7,
      ":/icons/zoom_selection.svg", HasSelection},
+    {TCommandId::PageProperties, TMenuId::Page, txCmdPageProperties, 0, nullptr, nullptr},
+    {TCommandId::NewPage, TMenuId::Page, txCmdNewPage, 0, nullptr, nullptr},
+    {TCommandId::LoadPage, TMenuId::Page, txCmdLoadPage, 0, nullptr, nullptr},
+    {TCommandId::SavePage, TMenuId::Page, txCmdSavePage, 0, nullptr, nullptr},
+    {TCommandId::CopyPage, TMenuId::Page, txCmdCopyPage, 0, nullptr, nullptr},
+    {TCommandId::DeletePage, TMenuId::Page, txCmdDeletePage, 0, nullptr, nullptr},
+    {TCommandId::SortPages, TMenuId::Page, txCmdSortPages, 0, nullptr, nullptr},
+    {TCommandId::EditFormSheet, TMenuId::Forms, txCmdEditFormSheet, 0, nullptr, nullptr},
+    {TCommandId::LoadFormSheet, TMenuId::Forms, txCmdLoadFormSheet, 0, nullptr, nullptr},
+    {TCommandId::SaveFormSheet, TMenuId::Forms, txCmdSaveFormSheet, 0, nullptr, PageHasFormSheet},
+    {TCommandId::RemoveFormSheet, TMenuId::Forms, txCmdRemoveFormSheet, 0, nullptr,
+     PageHasFormSheet},
     {TCommandId::Help, TMenuId::Help, txCmdHelp, Qt::Key_F1, nullptr, nullptr},
     {TCommandId::About, TMenuId::Help, txCmdAbout, 0, nullptr, nullptr},
 };

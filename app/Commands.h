@@ -12,6 +12,17 @@ enum class TCommandId {
   ZoomPage,
   ZoomElements,
   ZoomSelection,
+  NewPage,
+  LoadPage,
+  SavePage,
+  CopyPage,
+  DeletePage,
+  SortPages,
+  PageProperties,
+  EditFormSheet,
+  LoadFormSheet,
+  SaveFormSheet,
+  RemoveFormSheet,
   Help,
   About,
 };
@@ -26,6 +37,7 @@ struct TCommandState {
   bool PageHasElements = false;
   bool HasSelection = false;
   bool ComponentEditor = false;
+  bool PageHasFormSheet = false;
 };
 
 struct TCommandRow {

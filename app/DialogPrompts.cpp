@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DialogPrompts.h"
 
+#include "PagePropertiesDialog.h"
+#include "SortPagesDialog.h"
+
 #include "NumberEntry.h"
 #include "ShellTexts.h"
 
@@ -47,6 +50,45 @@ QString TDialogPrompts::AskSaveFileName(QWidget* parent, const QString& folder,
   dialog.setDefaultSuffix(QStringLiteral("vlt7"));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().first();
+}
+
+QString TDialogPrompts::AskFileName(QWidget* parent, bool save, const QString& folder,
+                                    const QString& filter, const QString& suffix) {
+  QFileDialog dialog(parent, QString(), folder, filter);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setDefaultSuffix(suffix);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().first();
+}
+
+bool TDialogPrompts::AskYesNo(QWidget* parent, const QString& text) {
+  return QMessageBox::question(parent, UiText(txMessageTitle, Language), text,
+                               QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+std::optional<int> TDialogPrompts::AskInsertPosition(QWidget* parent, int pageCount,
+                                                     int currentNumber) {
+  TInsertPosition start = LastInsert;
+  start.Number = currentNumber;
+  TInsertPositionDialog dialog(Language, pageCount, start, parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  LastInsert = dialog.Position();
+  return InsertIndex(LastInsert, pageCount);
+}
+
+std::optional<QStringList> TDialogPrompts::AskPageOrder(QWidget* parent, const QStringList& names) {
+  TSortPagesDialog dialog(Language, names, parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Names();
+}
+
+std::optional<TPageProperties> TDialogPrompts::AskPageProperties(QWidget* parent,
+                                                                 const TPageProperties& start) {
+  TPagePropertiesDialog dialog(Language, start, parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Properties();
 }
 
 bool TDialogPrompts::OpenInBrowser(const QUrl& url) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "InsertPositionDialog.h"
 #include "Prompts.h"
 
 // The prompts as the user sees them: message boxes, the number entry and the file dialog.
@@ -14,8 +15,16 @@ public:
                                   double max) override;
   QString AskSaveFileName(QWidget* parent, const QString& folder,
                           const QString& proposedName) override;
+  QString AskFileName(QWidget* parent, bool save, const QString& folder, const QString& filter,
+                      const QString& suffix) override;
+  bool AskYesNo(QWidget* parent, const QString& text) override;
+  std::optional<int> AskInsertPosition(QWidget* parent, int pageCount, int currentNumber) override;
+  std::optional<QStringList> AskPageOrder(QWidget* parent, const QStringList& names) override;
+  std::optional<TPageProperties> AskPageProperties(QWidget* parent,
+                                                   const TPageProperties& start) override;
   bool OpenInBrowser(const QUrl& url) override;
 
 private:
   int Language;
+  TInsertPosition LastInsert; // the dialog keeps its choice between uses
 };

@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DocumentPages.h"
 
+#include "Bauteil.h"
+#include "ComponentLinks.h"
 #include "DocumentFileIO.h"
+#include "DocumentStream.h"
 #include "Editor.h"
+#include "ElementWalk.h"
+#include "FileVersion.h"
 #include "ScrollBoxEx.h"
+#include "Stream.h"
 
 #include <QTabBar>
 
@@ -95,10 +101,166 @@ void TDocumentPages::ShowCurrent(int index) {
   if (OnCurrentChanged) OnCurrentChanged(editor);
 }
 
+void TDocumentPages::MovePage(int from, int to) {
+  const int count = Count();
+  if (from < 0 || from >= count) return;
+  to = std::clamp(to, 0, count - 1);
+  if (from == to) return;
+  TEditor* current = Current();
+  auto page = std::move(Doc.Pages[from]);
+  Doc.Pages.erase(Doc.Pages.begin() + from);
+  Doc.Pages.insert(Doc.Pages.begin() + to, std::move(page));
+  TEditor* editor = Editors[from];
+  Editors.erase(Editors.begin() + from);
+  Editors.insert(Editors.begin() + to, editor);
+  Switching = true;
+  Tabs.moveTab(from, to);
+  const auto found = std::find(Editors.begin(), Editors.end(), current);
+  if (found != Editors.end()) {
+    Doc.CurrentPage = static_cast<int>(found - Editors.begin());
+    Tabs.setCurrentIndex(Doc.CurrentPage);
+  }
+  Switching = false;
+}
+
+void TDocumentPages::RenumberAfterPageChange() {
+  if (Doc.ComponentPageNumbers) RelayoutIdentifiers();
+}
+
+void TDocumentPages::RelayoutIdentifiers() {
+  for (int i = 0; i < Count(); ++i) {
+    for (TBauteil* component : CollectComponents(Doc.Pages[i]->Elements)) {
+      TText& text = component->IdentifierText;
+      text.Relayout(text.Text, text.Font, text.Alignment, text.TextHeight());
+    }
+    Editors[i]->update();
+  }
+}
+
+TEditor& TDocumentPages::PlaceNewLastPage(int position) {
+  const int last = Count() - 1;
+  MovePage(last, position);
+  SwitchTo(std::clamp(position, 0, last));
+  RefreshTabCaptions();
+  RenumberAfterPageChange();
+  Doc.Modified = true;
+  return *Current();
+}
+
+TEditor& TDocumentPages::NewPage(const QString& name, int position) {
+  CreatePage(name);
+  return PlaceNewLastPage(position);
+}
+
+TEditor& TDocumentPages::CopyCurrentPage(const QString& name, int position) {
+  const TPageData& source = *Doc.Pages.at(Doc.CurrentPage);
+  TStreamWriter writer;
+  WritePageRecord(writer, source, false);
+  auto copy = std::make_unique<TPageData>();
+  std::vector<TElement*> loaded;
+  {
+    TFileVersionScope version(CurrentFileVersion);
+    TStreamReader reader(writer.Data());
+    TElementReadContext context;
+    context.LoadedComponents = &loaded;
+    ReadPageRecord(reader, *copy, false, context);
+  }
+  copy->Name = name.left(PageNameMax);
+  const TToolMode tool = Current() ? Current()->ToolMode : tmStandard;
+  TPageData& page = *copy;
+  Doc.Pages.push_back(std::move(copy));
+  RebuildParentChildLinks(Doc, loaded);
+  TEditor& editor = AddCanvas(page);
+  editor.ToolMode = tool;
+  return PlaceNewLastPage(position);
+}
+
+bool TDocumentPages::DeleteCurrentPage() {
+  if (Count() <= 1) return false;
+  const int index = Doc.CurrentPage;
+  TEditor* editor = Editors[index];
+  if (Box.Page() == editor) Box.SetPage(nullptr);
+  editor->HideOverlays();
+  Switching = true;
+  Tabs.removeTab(index);
+  Switching = false;
+  Editors.erase(Editors.begin() + index);
+  delete editor;
+  Doc.Pages.erase(Doc.Pages.begin() + index);
+  Doc.Modified = true;
+  RefreshTabCaptions();
+  RenumberAfterPageChange();
+  // The page now at the same place, or the new last one.
+  ShowCurrent(std::min(index, Count() - 1));
+  return true;
+}
+
+void TDocumentPages::SortByNames(const QStringList& names) {
+  if (names.size() != Count()) return;
+  TEditor* current = Current();
+  for (int i = 0; i < Count(); ++i) {
+    if (Doc.Pages[i]->Name == names[i]) continue;
+    for (int j = Count() - 1; j > i; --j) {
+      if (Doc.Pages[j]->Name != names[i]) continue;
+      std::swap(Doc.Pages[i], Doc.Pages[j]);
+      std::swap(Editors[i], Editors[j]);
+      break;
+    }
+  }
+  Doc.CurrentPage =
+      static_cast<int>(std::find(Editors.begin(), Editors.end(), current) - Editors.begin());
+  Switching = true;
+  Tabs.setCurrentIndex(Doc.CurrentPage);
+  Switching = false;
+  RefreshTabCaptions();
+  RenumberAfterPageChange();
+  Doc.Modified = true;
+}
+
+TFileError TDocumentPages::InsertPageFile(const QString& path, int position,
+                                          const TDocumentReadOptions& options) {
+  const size_t before = Doc.Pages.size();
+  const int current = Doc.CurrentPage;
+  const bool numbersBefore = Doc.ComponentPageNumbers;
+  TFileError error = AppendPageFile(path, Doc, options);
+  if (error) {
+    // Pages read before damage showed up are not half a page file to keep.
+    Doc.Pages.resize(before);
+    Doc.CurrentPage = current;
+    return error;
+  }
+  const TToolMode tool = Current() ? Current()->ToolMode : tmStandard;
+  for (size_t i = before; i < Doc.Pages.size(); ++i)
+    AddCanvas(*Doc.Pages[i]).ToolMode = tool;
+  Doc.CurrentPage = current;
+  PlaceNewLastPage(position);
+  // An old page file brings its own numbering switch, which holds for the whole document
+  // from now on: identifiers that had page numbers lose them, and the other way round.
+  if (Doc.ComponentPageNumbers != numbersBefore && !Doc.ComponentPageNumbers) RelayoutIdentifiers();
+  return error;
+}
+
+void TDocumentPages::ApplyProperties(const TPageProperties& properties) {
+  TEditor* editor = Current();
+  if (!editor) return;
+  TPageData& page = editor->Page();
+  ApplyPageProperties(page, properties);
+  for (const TElementPtr& element : page.Elements)
+    element->SetSelected(false);
+  editor->SetZoom(editor->Zoom());
+  editor->update();
+  RefreshTabCaptions();
+  Doc.Modified = true;
+}
+
 QString TDocumentPages::TabCaption(int index) const {
   const QString& name = Doc.Pages.at(index)->Name;
   if (Doc.PageTabNumbers) return QString::number(index + 1) + QStringLiteral(": ") + name + u' ';
   return name + u' ';
+}
+
+QString TDocumentPages::ListCaption(int index) const {
+  return TabCaption(index).chopped(1);
 }
 
 void TDocumentPages::RefreshTabCaptions() {

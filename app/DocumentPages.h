@@ -2,7 +2,9 @@
 #pragma once
 
 #include "Document.h"
+#include "DocumentFile.h"
 #include "FileMessages.h"
+#include "PageFormat.h"
 
 #include <functional>
 #include <vector>
@@ -43,13 +45,41 @@ public:
   // least one page afterwards; a file that is not read leaves no file name.
   TFileError LoadDocument(const QString& path, int language);
   void SwitchTo(int index);
+
+  // The page list operations of the "Blatt" menu. Each leaves the page it made or kept
+  // current, refreshes the captions and marks the document modified; `position` counts from
+  // 0 and is clamped to the list.
+  TEditor& NewPage(const QString& name, int position);
+  // An exact copy of the current page through its page record, named `name` (cut to 30
+  // characters); copied parent components get fresh identifiers.
+  TEditor& CopyCurrentPage(const QString& name, int position);
+  // Removes the current page; false, and nothing changes, when it is the only one.
+  bool DeleteCurrentPage();
+  // Puts the pages into the order of `names`, one entry per page; equal names are
+  // interchangeable. The current page stays current wherever it goes.
+  void SortByNames(const QStringList& names);
+  // Appends the page of a page file, merging its variables, and moves it to `position`. A
+  // file that is not read adds no page.
+  TFileError InsertPageFile(const QString& path, int position,
+                            const TDocumentReadOptions& options = {});
+  // Gives the current page new properties and fits its canvas to the new size.
+  void ApplyProperties(const TPageProperties& properties);
+  // With page numbers in component identifiers, lays every identifier out again so that it
+  // shows its page's new number.
+  void RenumberAfterPageChange();
+  // Moves a page with its canvas and tab; the current page stays current.
+  void MovePage(int from, int to);
   // "n: name " with page numbers on the tabs, otherwise "name ".
   void RefreshTabCaptions();
   QString TabCaption(int index) const;
+  // The same without the trailing blank, for menus and lists of the pages.
+  QString ListCaption(int index) const;
 
 private:
   TEditor& AddCanvas(TPageData& page);
   void ShowCurrent(int index);
+  TEditor& PlaceNewLastPage(int position);
+  void RelayoutIdentifiers();
 
   TScrollBoxEx& Box;
   QTabBar& Tabs;

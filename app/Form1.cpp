@@ -16,6 +16,7 @@
 #include "LengthFormat.h"
 #include "ModeButtons.h"
 #include "ModeToolBar.h"
+#include "PageCommands.h"
 #include "PresetImages.h"
 #include "RulerFrame.h"
 #include "ScrollBoxEx.h"
@@ -169,9 +170,12 @@ void TForm1::BuildMenus() {
     TAboutBox box(Lang, TAboutBox::TUse::About, this);
     box.exec();
   });
+  PageCommands = std::make_unique<TPageCommands>(*this, *Prompt, Lang);
+  PageCommands->Bind();
   const auto refresh = [this] { RefreshCommands(); };
   CommandTable->BuildMenus(*menuBar(), refresh);
   CommandTable->BuildToolBar(*ToolBar1, refresh);
+  PageCommands->AddMenus();
 }
 
 void TForm1::BuildStatusBar() {
@@ -281,6 +285,7 @@ void TForm1::ConnectPage(TEditor& page) {
 }
 
 void TForm1::CurrentPageChanged(TEditor& page) {
+  Panel_Formblatt->setVisible(page.EditLayer() == 1);
   TB_Modus->ShowTool(page.ToolMode);
   RulerArea->PB_Horz->update();
   RulerArea->PB_Vert->update();
@@ -317,8 +322,12 @@ void TForm1::RefreshCommands() {
     state.PageHasElements = !elements.empty();
     state.HasSelection = std::any_of(elements.begin(), elements.end(),
                                      [](const TElementPtr& e) { return e->Selected; });
+    state.PageHasFormSheet = std::any_of(elements.begin(), elements.end(),
+                                         [](const TElementPtr& e) { return e->FormSheet; });
   }
   CommandTable->Refresh(state);
+  if (const TEditor* page = CurrentPage())
+    CommandTable->Action(TCommandId::EditFormSheet).setChecked(page->EditLayer() == 1);
 }
 
 void TForm1::SetDrawingLocked(bool locked) {

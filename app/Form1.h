@@ -20,6 +20,7 @@ class TComponentStatusBar;
 class TEditor;
 class TFormSheetBanner;
 class TModeToolBar;
+class TPageCommands;
 class TPrompts;
 class TRulerFrame;
 class TScrollBoxEx;
@@ -126,6 +127,7 @@ private:
 
   std::unique_ptr<TCommandTable> CommandTable;
   std::unique_ptr<TDocumentPages> DocPages;
+  std::unique_ptr<TPageCommands> PageCommands;
   TAboutBox* TitleWindow = nullptr;
   QTimer FirstShowTimer;
   bool FirstShown = false;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "PageFormat.h"
+
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QUrl;
@@ -25,6 +28,20 @@ public:
   // The path to save a document under; empty when the user cancels.
   virtual QString AskSaveFileName(QWidget* parent, const QString& folder,
                                   const QString& proposedName) = 0;
+  // A file of the kind `filter` names ("Blätter (*.blt)"), to read or to write; empty when
+  // the user cancels. A name typed without extension gets `suffix`.
+  virtual QString AskFileName(QWidget* parent, bool save, const QString& folder,
+                              const QString& filter, const QString& suffix) = 0;
+  virtual bool AskYesNo(QWidget* parent, const QString& text) = 0;
+  // Where a page goes: its index among the pages, counted from 0; nothing when cancelled.
+  // `currentNumber` counts from 1.
+  virtual std::optional<int> AskInsertPosition(QWidget* parent, int pageCount,
+                                               int currentNumber) = 0;
+  // The page names in a new order; nothing when cancelled.
+  virtual std::optional<QStringList> AskPageOrder(QWidget* parent, const QStringList& names) = 0;
+  // The properties of a page as the user changed them; nothing when cancelled.
+  virtual std::optional<TPageProperties> AskPageProperties(QWidget* parent,
+                                                           const TPageProperties& start) = 0;
   // Hands a page to the user's browser; false when there is none to take it.
   virtual bool OpenInBrowser(const QUrl& url) = 0;
 };

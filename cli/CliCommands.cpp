@@ -30,11 +30,35 @@ int Report(const TCli& cli, const TFileError& error, TCliExit exit) {
 
 namespace {
 
+// Page files and form sheets are told apart from documents by their extension alone: a page
+// file has a document's header and a form sheet has none at all.
+TFileVariant VariantOfPath(const QString& path) {
+  if (path.endsWith(QStringLiteral(".blt"), Qt::CaseInsensitive)) return TFileVariant::PageFile;
+  if (path.endsWith(QStringLiteral(".sbk"), Qt::CaseInsensitive)) return TFileVariant::FormSheet;
+  return TFileVariant::Document;
+}
+
+// Reads any of the three variants into an empty document; a form sheet lands on one page.
+TFileError LoadAnyFile(const TCli& cli, const QString& path, TFileVariant variant,
+                       TDocument& document) {
+  switch (variant) {
+  case TFileVariant::PageFile:
+    return AppendPageFile(path, document);
+  case TFileVariant::FormSheet:
+    document.AddPage(FirstPageName(cli.Language));
+    document.CurrentPage = 0;
+    return LoadFormSheetFile(path, document);
+  default:
+    return LoadDocumentFile(path, document, {}, cli.Language);
+  }
+}
+
 int Convert(const TCli& cli, const QString& in, const QString& out) {
+  const TFileVariant variant = VariantOfPath(in);
   TDocument document;
-  if (const TFileError error = LoadDocumentFile(in, document, {}, cli.Language))
+  if (const TFileError error = LoadAnyFile(cli, in, variant, document))
     return Report(cli, error, CliCannotRead);
-  if (const TFileError error = SaveDocumentFile(out, document, TFileVariant::Document, true))
+  if (const TFileError error = SaveDocumentFile(out, document, variant, true))
     return Report(cli, error, CliCannotWrite);
   return CliOk;
 }
@@ -49,31 +73,49 @@ int Info(const TCli& cli, const QString& path) {
   QString why;
   if (!ReadWholeFile(path, bytes, &why))
     return Report(cli, {TFileError::CannotRead, path, why}, CliCannotRead);
+  const TFileVariant variant = VariantOfPath(path);
   int version = 0;
   try {
     TStreamReader stream(bytes);
-    version = ReadHeader(stream).Version;
+    if (variant == TFileVariant::FormSheet) {
+      // Only form sheets of version 40 start with their element list, whose last index is
+      // -1 or more.
+      const int32_t first = stream.ReadI32();
+      version = first >= -1 ? 40 : first == INT32_MIN ? INT32_MAX : -first;
+    } else {
+      version = ReadHeader(stream).Version;
+    }
   } catch (const TReadError& e) {
     return Report(cli, {TFileError::Damaged, path, e.Message()}, CliCannotRead);
   }
   TDocument document;
-  if (const TFileError error = LoadDocumentFile(path, document, {}, cli.Language))
+  if (const TFileError error = LoadAnyFile(cli, path, variant, document))
     return Report(cli, error, CliCannotRead);
 
   const int l = cli.Language;
   auto number = [](auto n) { return QString::number(n); };
+  const TUiText& kind = variant == TFileVariant::PageFile    ? txCliKindPageFile
+                        : variant == TFileVariant::FormSheet ? txCliKindFormSheet
+                                                             : txCliKindDocument;
   cli.Out << UiText(txCliInfoFile, l, path) << "\n";
+  cli.Out << UiText(txCliInfoKind, l, UiText(kind, l)) << "\n";
   cli.Out << UiText(txCliInfoVersion, l, number(version)) << "\n";
-  cli.Out << UiText(txCliInfoPages, l, number(document.Pages.size()),
-                    number(document.CurrentPage + 1))
-          << "\n";
   std::map<int, int> total;
-  for (size_t i = 0; i < document.Pages.size(); ++i) {
-    const TPageData& page = *document.Pages[i];
-    cli.Out << UiText(txCliInfoPage, l, number(i + 1), page.Name, number(page.Width),
-                      number(page.Height), number(page.Elements.size()))
-            << "\n";
+  if (variant == TFileVariant::FormSheet) {
+    const TPageData& page = *document.Pages.front();
+    cli.Out << UiText(txCliInfoFormSheet, l, number(page.Elements.size())) << "\n";
     CountKinds(page.Elements, total);
+  } else {
+    cli.Out << UiText(txCliInfoPages, l, number(document.Pages.size()),
+                      number(document.CurrentPage + 1))
+            << "\n";
+    for (size_t i = 0; i < document.Pages.size(); ++i) {
+      const TPageData& page = *document.Pages[i];
+      cli.Out << UiText(txCliInfoPage, l, number(i + 1), page.Name, number(page.Width),
+                        number(page.Height), number(page.Elements.size()))
+              << "\n";
+      CountKinds(page.Elements, total);
+    }
   }
   cli.Out << UiText(txCliInfoKinds, l) << "\n";
   for (const auto& [kind, count] : total)

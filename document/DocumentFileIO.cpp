@@ -63,6 +63,14 @@ TFileError LoadLibraryFile(const QString& path, TPageData& page,
   });
 }
 
+TFileError LoadFormSheetFile(const QString& path, TDocument& document, TPageData& into,
+                             const TDocumentReadOptions& options) {
+  return ReadFileWith(path, [&](const QByteArray& bytes) {
+    ReadFormSheetBytes(bytes, document, into, options);
+    return TReadOutcome::Accepted;
+  });
+}
+
 TFileError LoadFormSheetFile(const QString& path, TDocument& document,
                              const TDocumentReadOptions& options) {
   TPageData* page = document.Current();

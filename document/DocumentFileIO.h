@@ -26,6 +26,9 @@ TFileError AppendPageFile(const QString& path, TDocument& document,
 TFileError LoadLibraryFile(const QString& path, TPageData& page,
                            std::vector<TElement*>* loadedComponents = nullptr);
 
+// Reads a form sheet's elements into `into`, merging its variables into the document's.
+TFileError LoadFormSheetFile(const QString& path, TDocument& document, TPageData& into,
+                             const TDocumentReadOptions& options = {});
 // Appends a form sheet's elements to the document's current page.
 TFileError LoadFormSheetFile(const QString& path, TDocument& document,
                              const TDocumentReadOptions& options = {});

@@ -10,7 +10,9 @@ inline constexpr TUiText txCliHelp{
     u"\n"
     u"Befehle:\n"
     u"  convert EIN AUS  Liest ein Velto-Dokument jeder Version (.vlt, .vlt7) und\n"
-    u"                   schreibt es als aktuelles .vlt7-Dokument.\n"
+    u"                   schreibt es als aktuelles .vlt7-Dokument. Blattdateien (.blt)\n"
+    u"                   und Formblätter (.sbk) werden als aktuelle Datei derselben Art\n"
+    u"                   geschrieben.\n"
     u"  export svg EIN AUS.svg [--page N]\n"
     u"                   Schreibt ein Blatt als SVG-Bild, eine Einheit je 0,1 mm. N zählt\n"
     u"                   ab 1, ohne Angabe das aktuelle Blatt.\n"
@@ -33,7 +35,8 @@ inline constexpr TUiText txCliHelp{
     u"\n"
     u"Commands:\n"
     u"  convert IN OUT   Read a Velto document of any version (.vlt, .vlt7) and write it\n"
-    u"                   as a current .vlt7 document.\n"
+    u"                   as a current .vlt7 document. Page files (.blt) and form sheets\n"
+    u"                   (.sbk) are written as current files of the same kind.\n"
     u"  export svg IN OUT.svg [--page N]\n"
     u"                   Write one page as an SVG picture, one user unit per 0.1 mm. N\n"
     u"                   counts from 1 and defaults to the document's current page.\n"
@@ -58,7 +61,9 @@ inline constexpr TUiText txCliHelp{
     u"Commandes :\n"
     u"  convert ENTRÉE SORTIE\n"
     u"                   Lit un document Velto de toute version (.vlt, .vlt7) et\n"
-    u"                   l´écrit comme document .vlt7 actuel.\n"
+    u"                   l´écrit comme document .vlt7 actuel. Les fichiers de page\n"
+    u"                   (.blt) et les formulaires (.sbk) sont écrits comme fichiers\n"
+    u"                   actuels du même type.\n"
     u"  export svg ENTRÉE SORTIE.svg [--page N]\n"
     u"                   Écrit une page comme image SVG, une unité par 0,1 mm. N compte\n"
     u"                   à partir de 1, par défaut la page actuelle.\n"
@@ -95,6 +100,14 @@ inline constexpr TUiText txCliLanguageArgument{
 
 // The report of "info". %1: the path.
 inline constexpr TUiText txCliInfoFile{u"Datei: %1", u"File: %1", u"Fichier : %1"};
+// %1: what kind of file it is, one of the three below.
+inline constexpr TUiText txCliInfoKind{u"Art: %1", u"Kind: %1", u"Type : %1"};
+inline constexpr TUiText txCliKindDocument{u"Dokument", u"document", u"document"};
+inline constexpr TUiText txCliKindPageFile{u"Blattdatei", u"page file", u"fichier de page"};
+inline constexpr TUiText txCliKindFormSheet{u"Formblatt", u"form sheet", u"formulaire"};
+// %1: the number of form-sheet elements.
+inline constexpr TUiText txCliInfoFormSheet{u"Formblatt: %1 Elemente", u"Form sheet: %1 elements",
+                                            u"Formulaire : %1 éléments"};
 // %1: the version number.
 inline constexpr TUiText txCliInfoVersion{u"Version: %1", u"Version: %1", u"Version : %1"};
 // %1: the number of pages, %2: the number of the current page.

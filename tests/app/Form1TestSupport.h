@@ -30,6 +30,12 @@ public:
   std::deque<std::optional<double>> Numbers; // answered in turn; nothing once used up
   QString SavePath;
   std::vector<QUrl> Opened;
+  std::deque<QString> FileNames; // answered in turn; empty once used up
+  QStringList FileFilters;
+  std::deque<std::optional<int>> InsertPositions;
+  std::optional<QStringList> PageOrder;
+  std::vector<TPageProperties> PropertiesShown;
+  std::optional<TPageProperties> PropertiesAnswer;
 
   void Tell(QWidget*, const QString& text, TSeverity) override { Told << text; }
   TAnswer AskYesNoCancel(QWidget*, const QString& text) override {
@@ -45,6 +51,32 @@ public:
     return answer;
   }
   QString AskSaveFileName(QWidget*, const QString&, const QString&) override { return SavePath; }
+  QString AskFileName(QWidget*, bool, const QString&, const QString& filter,
+                      const QString&) override {
+    FileFilters << filter;
+    if (FileNames.empty()) return {};
+    const QString name = FileNames.front();
+    FileNames.pop_front();
+    return name;
+  }
+  bool AskYesNo(QWidget*, const QString& text) override {
+    Questions << text;
+    return Answer == TAnswer::Yes;
+  }
+  std::optional<int> AskInsertPosition(QWidget*, int, int) override {
+    if (InsertPositions.empty()) return std::nullopt;
+    const std::optional<int> answer = InsertPositions.front();
+    InsertPositions.pop_front();
+    return answer;
+  }
+  std::optional<QStringList> AskPageOrder(QWidget*, const QStringList&) override {
+    return PageOrder;
+  }
+  std::optional<TPageProperties> AskPageProperties(QWidget*,
+                                                   const TPageProperties& start) override {
+    PropertiesShown.push_back(start);
+    return PropertiesAnswer;
+  }
   bool OpenInBrowser(const QUrl& url) override {
     Opened.push_back(url);
     return true;

@@ -5,6 +5,7 @@
 #include "../elements/TextRectRecords.h"
 
 #include "CliCommands.h"
+#include "DocumentFileIO.h"
 #include "Element.h"
 #include "SafeFileWriter.h"
 
@@ -60,6 +61,87 @@ TEST(Cli, ConvertWritesACurrentDocumentAndInfoDescribesIt) {
   EXPECT_TRUE(info.Out.contains("\"Alt\" 297 x 210 mm, 3 elements"));
   EXPECT_TRUE(info.Out.contains("polyline (4): 3")); // the legacy line became a polyline
   EXPECT_TRUE(RunTool({"--lang=en", "info", in}).Out.contains("Version: 50"));
+}
+
+// A page file of version 60: variables before and switches after its one page.
+QByteArray Version60PageFile() {
+  const QByteArray wire = QByteArray(1, char(ekPolyline)) + RecordBuilder()
+                                                                .Common()
+                                                                .Points({{0, 0}, {10, 10}})
+                                                                .I32(0xFF)
+                                                                .U8(0)
+                                                                .U8(1)
+                                                                .U8(2)
+                                                                .I32(2)
+                                                                .Bytes();
+  return DocumentBuilder(60)
+      .Variables({"Projekt|Netzteil"})
+      .I32(0)
+      .I32(0)
+      .Page("Netz", 5, 2, wire + wire)
+      .Switches(false, false)
+      .Bytes();
+}
+
+// A form sheet of version 40: nothing but its element list.
+QByteArray Version40FormSheet() {
+  const QByteArray line =
+      QByteArray(1, char(ekLinie)) + RecordBuilder().Common().F32(0).F32(0).F32(5).F32(5).Bytes();
+  return RecordBuilder().I32(1).Bytes() + line + line;
+}
+
+TEST(Cli, PageFilesAndFormSheetsConvertToTheirOwnKind) {
+  QTemporaryDir dir;
+  struct Case {
+    const char* In;
+    QByteArray Bytes;
+    const char* Out;
+    QByteArray Start;
+    const char* Kind;
+    const char* Version;
+    const char* Contents;
+  };
+  const Case cases[] = {
+      {"alt.blt", Version60PageFile(), "neu.blt", QByteArray("\x07VELTO70"), "Kind: page file",
+       "Version: 60", "\"Netz\" 297 x 210 mm, 2 elements"},
+      {"alt.sbk", Version40FormSheet(), "neu.sbk", QByteArray::fromHex("BAFFFFFF"),
+       "Kind: form sheet", "Version: 40", "Form sheet: 2 elements"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.In);
+    const QString in = dir.filePath(c.In), out = dir.filePath(c.Out);
+    ASSERT_TRUE(WriteFileSafely(in, c.Bytes, false));
+    const CliRun convert = RunTool({"--lang", "en", "convert", in, out});
+    EXPECT_EQ(convert.Exit, 0) << convert.Err.toStdString();
+    QFile written(out);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.read(c.Start.size()), c.Start);
+
+    const CliRun before = RunTool({"--lang", "en", "info", in});
+    EXPECT_EQ(before.Exit, 0) << before.Err.toStdString();
+    EXPECT_TRUE(before.Out.contains(c.Kind)) << before.Out.toStdString();
+    EXPECT_TRUE(before.Out.contains(c.Version));
+    EXPECT_TRUE(before.Out.contains(c.Contents));
+    const CliRun after = RunTool({"--lang", "en", "info", out});
+    EXPECT_TRUE(after.Out.contains("Version: 70")) << after.Out.toStdString();
+    EXPECT_TRUE(after.Out.contains(c.Contents));
+  }
+  // The converted page file keeps the variables it carried.
+  TDocument document;
+  ASSERT_FALSE(AppendPageFile(dir.filePath("neu.blt"), document));
+  EXPECT_EQ(document.UserVariables.Find("Projekt")->Value, QStringLiteral("Netzteil"));
+  EXPECT_TRUE(
+      RunTool({"--lang", "de", "info", dir.filePath("neu.blt")}).Out.contains("Art: Blattdatei"));
+}
+
+TEST(Cli, APageFileOfAnotherProgramIsReportedByName) {
+  QTemporaryDir dir;
+  const QString foreign = dir.filePath("fremd.blt");
+  ASSERT_TRUE(WriteFileSafely(foreign, DocumentBuilder(70, "ANDERS").I32(0).Bytes(), false));
+  const CliRun run = RunTool({"--lang", "en", "convert", foreign, dir.filePath("x.blt")});
+  EXPECT_EQ(run.Exit, 2);
+  EXPECT_TRUE(run.Err.contains("fremd.blt")) << run.Err.toStdString();
+  EXPECT_FALSE(QFile::exists(dir.filePath("x.blt")));
 }
 
 TEST(Cli, ExitCodesAndMessagesNameTheFile) {

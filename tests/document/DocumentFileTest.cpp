@@ -232,6 +232,63 @@ TEST_F(DocumentFile, Version40FormSheetStartsWithItsElementList) {
   EXPECT_TRUE(page.Elements[0]->FormSheet); // stored as 0, loaded as form sheet
 }
 
+TEST_F(DocumentFile, OldPageFilesAppendTheirPage) {
+  for (const int version : {50, 60, 70}) {
+    SCOPED_TRACE(version);
+    DocumentBuilder file(version);
+    if (version >= 60) file.Variables({"Projekt|Netzteil"});
+    file.I32(0).I32(0).Page("Netz", 5, 2,
+                            PolylineElement({{1, 2}, {3, 4}}, PolylineTail(version)) +
+                                PolygonElement(PolygonTail(version)));
+    if (version <= 60) file.Switches(false, false);
+    TDocument document;
+    document.AddPage("Vorhanden");
+    ASSERT_EQ(AppendPagesBytes(file.Bytes(), document), TReadOutcome::Accepted);
+    ASSERT_EQ(document.Pages.size(), 2u);
+    EXPECT_EQ(document.CurrentPage, 1);
+    EXPECT_EQ(document.Pages[1]->Name, QStringLiteral("Netz"));
+    EXPECT_EQ(document.Pages[1]->Elements.size(), 2u);
+    EXPECT_EQ(document.UserVariables.Find("Projekt") != nullptr, version >= 60);
+  }
+}
+
+TEST_F(DocumentFile, PageFilesAndFormSheetsWrittenReadBackEqual) {
+  TDocument source;
+  ReadDocumentBytes(OldDocument(70), source);
+  source.CurrentPage = 0;
+  source.Pages[0]->Elements[0]->FormSheet = true;
+  source.Pages[0]->Elements[2]->FormSheet = true;
+
+  const QByteArray page = WriteDocumentBytes(source, TFileVariant::PageFile);
+  TDocument pageRead;
+  ASSERT_EQ(AppendPagesBytes(page, pageRead), TReadOutcome::Accepted);
+  EXPECT_EQ(WriteDocumentBytes(pageRead, TFileVariant::PageFile), page);
+
+  const QByteArray sheet = WriteDocumentBytes(source, TFileVariant::FormSheet);
+  TDocument sheetRead;
+  TPageData& target = sheetRead.AddPage("Blatt");
+  ReadFormSheetBytes(sheet, sheetRead, target);
+  ASSERT_EQ(target.Elements.size(), 2u);
+  EXPECT_EQ(WriteDocumentBytes(sheetRead, TFileVariant::FormSheet), sheet);
+
+  // A page without form-sheet elements writes an empty list, which loads as nothing.
+  source.Pages[0]->Elements[0]->FormSheet = false;
+  source.Pages[0]->Elements[2]->FormSheet = false;
+  TDocument emptyRead;
+  TPageData& empty = emptyRead.AddPage("Blatt");
+  ReadFormSheetBytes(WriteDocumentBytes(source, TFileVariant::FormSheet), emptyRead, empty);
+  EXPECT_TRUE(empty.Elements.empty());
+}
+
+TEST_F(DocumentFile, APageFileWithAForeignMagicAddsNoPage) {
+  TDocument document;
+  document.AddPage("Vorhanden");
+  EXPECT_EQ(AppendPagesBytes(DocumentBuilder(70, "ANDERS").I32(0).Bytes(), document),
+            TReadOutcome::ForeignFile);
+  EXPECT_EQ(document.Pages.size(), 1u);
+  EXPECT_FALSE(document.Modified);
+}
+
 TEST_F(DocumentFile, SelectedOnlyListCountsWhatItWrites) {
   TElementList list;
   for (int i = 0; i < 3; ++i) {
