@@ -11,7 +11,7 @@ const TModeButton Buttons[] = {
     {2, tmRectangle, ":/icons/tool_rectangle.svg", txToolRectangle, txHelpRectangle,
      &txKeysRectangle},
     {3, tmCircle, ":/icons/tool_circle.svg", txToolCircle, txHelpCircle, &txKeysCircle},
-    {11, tmSpecialForm, ":/icons/tool_specialform.svg", txToolSpecialForm, txHelpSpecialForm,
+    {11, tmSpecialForm, ":/icons/tool_sonderform.svg", txToolSpecialForm, txHelpSpecialForm,
      &txKeysSpaceOnly},
     {4, tmPolygon, ":/icons/tool_polygon.svg", txToolPolygon, txHelpPolygon, &txKeysLines},
     {5, tmLines, ":/icons/tool_line.svg", txToolLine, txHelpLine, &txKeysLines},
