@@ -30,15 +30,7 @@ TBezier::TBezier() : TPointListElement(ekBezier) {
 }
 
 void TBezier::ApplyDefaultStyle() {
-  const TLineStyleDefaults& s = CurrentLineStyle();
-  PenWidth = s.PenWidth;
-  PenColor = s.PenColor;
-  LineStyle = static_cast<uint8_t>(s.LineStyle);
-  TwoColored = s.TwoColored;
-  SecondColor = s.SecondColor;
-  StartEnd = s.StartEnd;
-  EndEnd = s.EndEnd;
-  EndSize = s.EndSize;
+  ApplyCurrentLineStyle(*this);
 }
 
 size_t TBezier::CurvePointCount() const {

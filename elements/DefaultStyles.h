@@ -31,6 +31,19 @@ struct TShapeStyleDefaults {
 };
 
 TLineStyleDefaults& CurrentLineStyle();
+
+// Gives an open line (polyline or Bezier curve) the current line style.
+template <class TOpenLine> void ApplyCurrentLineStyle(TOpenLine& line) {
+  const TLineStyleDefaults& s = CurrentLineStyle();
+  line.PenWidth = s.PenWidth;
+  line.PenColor = s.PenColor;
+  line.LineStyle = static_cast<uint8_t>(s.LineStyle);
+  line.TwoColored = s.TwoColored;
+  line.SecondColor = s.SecondColor;
+  line.StartEnd = s.StartEnd;
+  line.EndEnd = s.EndEnd;
+  line.EndSize = s.EndSize;
+}
 TShapeStyleDefaults& CurrentShapeStyle();
 
 struct TSelectionColors {

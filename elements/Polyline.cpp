@@ -17,15 +17,7 @@ TPolyline::TPolyline() : TPointListElement(ekPolyline) {
 }
 
 void TPolyline::ApplyDefaultStyle() {
-  const TLineStyleDefaults& s = CurrentLineStyle();
-  PenWidth = s.PenWidth;
-  PenColor = s.PenColor;
-  LineStyle = static_cast<uint8_t>(s.LineStyle);
-  TwoColored = s.TwoColored;
-  SecondColor = s.SecondColor;
-  StartEnd = s.StartEnd;
-  EndEnd = s.EndEnd;
-  EndSize = s.EndSize;
+  ApplyCurrentLineStyle(*this);
 }
 
 TDeviceRegion TPolyline::GetRegion(bool wide) const {
