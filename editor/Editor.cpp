@@ -724,10 +724,6 @@ void TEditor::InfoText(const QString& first, TColor color, const QString& second
   if (Events.OnInfoText) Events.OnInfoText(*this, first, color, second);
 }
 
-void TEditor::PushUndo() {
-  // The undo history records the page here, before each change.
-}
-
 void TEditor::InvalidateSelection() {
   ApplyMapping();
   for (const TElementPtr& element : PageData->Elements)

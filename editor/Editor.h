@@ -206,8 +206,29 @@ public:
   void CutAtNode();
   void SnapNodesToGrid();
 
+  // Undo history, one per page canvas (EditorHistory.cpp).
   // Records the page before a change so that it can be undone.
   void PushUndo() override;
+  void CapturePending() override;
+  void ClearPending() override;
+  void Undo();
+  void Redo();
+  bool CanUndo() const;
+  bool CanRedo() const;
+  // Forgets both histories, as after a save.
+  void ClearHistory();
+
+  // The editor clipboard (EditorClipboard.cpp).
+  void Copy();
+  void Cut();
+  void Paste();
+  void Duplicate();
+
+  // Placing mode (Placing.cpp): the selected elements hang on the pointer with the centre
+  // of their box until a press drops them.
+  void StartPlacing();
+  // After each placement of duplicated elements another copy is placed.
+  bool RepeatPlacing = false;
 
   TPageContextMenu& ContextMenu() const { return *PageMenu; }
   TNodeMenu& NodeMenu() const { return *NodesMenu; }

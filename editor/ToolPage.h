@@ -69,6 +69,10 @@ public:
   virtual void SetPointer(TPointer pointer) = 0;
   // Records the page as it is, before a change, so that the change can be undone.
   virtual void PushUndo() = 0;
+  // A tool about to add an element records the page as it is now; the next PushUndo turns
+  // that record into the undo step, or ClearPending drops it when the element is discarded.
+  virtual void CapturePending() = 0;
+  virtual void ClearPending() = 0;
   // The selection or the content changed.
   virtual void FireChange() = 0;
   virtual void InfoText(const QString& first, TColor color, const QString& second) = 0;
