@@ -57,17 +57,39 @@ QMenu* TCommandTable::Menu(TMenuId menu) const {
 }
 
 void TCommandTable::BuildToolBar(QToolBar& bar, const std::function<void()>& aboutToShow) {
-  for (const TDropDownRow& row : ToolBarDropDowns()) {
-    auto* menu = new QMenu(&Owner);
-    for (TCommandId id : row.Commands)
-      menu->addAction(&Action(id));
-    QObject::connect(menu, &QMenu::aboutToShow, menu, aboutToShow);
-    auto* button = new QToolButton(&bar);
-    button->setIcon(QIcon(QString::fromLatin1(row.Icon)));
-    button->setToolTip(UiText(row.Hint, Language));
-    button->setMenu(menu);
-    button->setPopupMode(QToolButton::InstantPopup);
-    button->setFixedSize(27 + 10, 26); // room for the drop-down arrow
-    bar.addWidget(button);
+  for (const TToolBarItem& item : ToolBarItems()) {
+    switch (item.Kind) {
+    case TToolBarItem::Separator:
+      bar.addSeparator();
+      break;
+    case TToolBarItem::DropDown:
+      AddDropDown(bar, ToolBarDropDowns()[item.DropDownIndex], aboutToShow);
+      break;
+    case TToolBarItem::Command: {
+      QAction& action = Action(item.Id);
+      // The button shows the action's tool tip, which menus do not show.
+      action.setToolTip(UiText(*item.Hint, Language));
+      auto* button = new QToolButton(&bar);
+      button->setDefaultAction(&action);
+      button->setFixedSize(27, 26);
+      bar.addWidget(button);
+      break;
+    }
+    }
   }
+}
+
+void TCommandTable::AddDropDown(QToolBar& bar, const TDropDownRow& row,
+                                const std::function<void()>& aboutToShow) {
+  auto* menu = new QMenu(&Owner);
+  for (TCommandId id : row.Commands)
+    menu->addAction(&Action(id));
+  QObject::connect(menu, &QMenu::aboutToShow, menu, aboutToShow);
+  auto* button = new QToolButton(&bar);
+  button->setIcon(QIcon(QString::fromLatin1(row.Icon)));
+  button->setToolTip(UiText(row.Hint, Language));
+  button->setMenu(menu);
+  button->setPopupMode(QToolButton::InstantPopup);
+  button->setFixedSize(27 + 10, 26); // room for the drop-down arrow
+  bar.addWidget(button);
 }

@@ -32,6 +32,9 @@ public:
   void BuildToolBar(QToolBar& bar, const std::function<void()>& aboutToShow);
 
 private:
+  void AddDropDown(QToolBar& bar, const TDropDownRow& row,
+                   const std::function<void()>& aboutToShow);
+
   QWidget& Owner;
   int Language;
   std::map<TCommandId, QAction*> Actions;

@@ -19,6 +19,18 @@ bool HasSelection(const TCommandState& s) {
 bool PageHasFormSheet(const TCommandState& s) {
   return s.PageHasFormSheet;
 }
+bool CanDelete(const TCommandState& s) {
+  return s.HasSelection || s.MagneticLineSelected;
+}
+bool TwoSelected(const TCommandState& s) {
+  return s.SelectedCount >= 2;
+}
+bool GroupSelected(const TCommandState& s) {
+  return s.GroupSelected;
+}
+bool OnlyComponentSelected(const TCommandState& s) {
+  return s.OnlyComponentSelected;
+}
 
 const TCommandRow Rows[] = {
     {TCommandId::Exit, TMenuId::File, txCmdExit, 0, nullptr, nullptr},
@@ -40,6 +52,39 @@ const TCommandRow Rows[] = {
     {TCommandId::SaveFormSheet, TMenuId::Forms, txCmdSaveFormSheet, 0, nullptr, PageHasFormSheet},
     {TCommandId::RemoveFormSheet, TMenuId::Forms, txCmdRemoveFormSheet, 0, nullptr,
      PageHasFormSheet},
+    {TCommandId::Delete, TMenuId::Edit, txCmdDelete, Qt::Key_Delete, ":/icons/delete.svg",
+     CanDelete},
+    {TCommandId::SelectAll, TMenuId::Edit, txCmdSelectAll, (Qt::CTRL | Qt::Key_A).toCombined(),
+     nullptr, PageHasElements},
+    {TCommandId::ToFront, TMenuId::Functions, txCmdToFront,
+     (Qt::CTRL | Qt::Key_PageUp).toCombined(), ":/icons/to_front.svg", HasSelection},
+    {TCommandId::ToBack, TMenuId::Functions, txCmdToBack,
+     (Qt::CTRL | Qt::Key_PageDown).toCombined(), ":/icons/to_back.svg", HasSelection},
+    // Only the tool bar and the key show it.
+    {TCommandId::Rotate90, TMenuId::None, txCmdRotate90, (Qt::CTRL | Qt::Key_R).toCombined(),
+     ":/icons/rotate90.svg", HasSelection},
+    {TCommandId::Rotate, TMenuId::Functions, txCmdRotate, 0, nullptr, HasSelection},
+    {TCommandId::Scale, TMenuId::Functions, txCmdScale, 0, nullptr, HasSelection},
+    {TCommandId::MirrorHorizontal, TMenuId::Functions, txCmdMirrorHorizontal,
+     (Qt::CTRL | Qt::Key_M).toCombined(), ":/icons/mirror_horizontal.svg", HasSelection},
+    {TCommandId::MirrorVertical, TMenuId::Functions, txCmdMirrorVertical,
+     (Qt::CTRL | Qt::ALT | Qt::Key_M).toCombined(), ":/icons/mirror_vertical.svg", HasSelection},
+    {TCommandId::Group, TMenuId::Functions, txCmdGroup, (Qt::CTRL | Qt::Key_G).toCombined(),
+     ":/icons/group.svg", TwoSelected},
+    {TCommandId::Ungroup, TMenuId::Functions, txCmdUngroup, (Qt::CTRL | Qt::Key_U).toCombined(),
+     ":/icons/ungroup.svg", GroupSelected},
+    {TCommandId::Colorize, TMenuId::Functions, txCmdColorize, 0, nullptr, HasSelection},
+    {TCommandId::PenWidth, TMenuId::Functions, txCmdPenWidth, 0, nullptr, HasSelection},
+    {TCommandId::DissolveComponent, TMenuId::Components, txCmdDissolveComponent, 0, nullptr,
+     OnlyComponentSelected},
+    {TCommandId::AlignTop, TMenuId::None, txCmdAlignTop, 0, nullptr, TwoSelected},
+    {TCommandId::AlignBottom, TMenuId::None, txCmdAlignBottom, 0, nullptr, TwoSelected},
+    {TCommandId::AlignLeft, TMenuId::None, txCmdAlignLeft, 0, nullptr, TwoSelected},
+    {TCommandId::AlignRight, TMenuId::None, txCmdAlignRight, 0, nullptr, TwoSelected},
+    {TCommandId::AlignHorizontalCentre, TMenuId::None, txCmdAlignHorizontalCentre, 0, nullptr,
+     TwoSelected},
+    {TCommandId::AlignVerticalCentre, TMenuId::None, txCmdAlignVerticalCentre, 0, nullptr,
+     TwoSelected},
     {TCommandId::Help, TMenuId::Help, txCmdHelp, Qt::Key_F1, nullptr, nullptr},
     {TCommandId::About, TMenuId::Help, txCmdAbout, 0, nullptr, nullptr},
 };
@@ -58,8 +103,34 @@ const TMenuRow Menus[] = {
 
 const TCommandId ZoomCommands[] = {TCommandId::ZoomPage, TCommandId::ZoomElements,
                                    TCommandId::ZoomSelection};
+const TCommandId AlignCommands[] = {
+    TCommandId::AlignTop,   TCommandId::AlignBottom,           TCommandId::AlignLeft,
+    TCommandId::AlignRight, TCommandId::AlignHorizontalCentre, TCommandId::AlignVerticalCentre};
 const TDropDownRow DropDowns[] = {
     {":/icons/zoom.svg", txCmdZoomMenu, ZoomCommands},
+    {":/icons/align.svg", txCmdAlignMenu, AlignCommands},
+};
+
+constexpr TToolBarItem Button(TCommandId id, const TUiText& hint) {
+  return {TToolBarItem::Command, id, &hint, 0};
+}
+constexpr TToolBarItem DropDown(int index) {
+  return {TToolBarItem::DropDown, TCommandId::Exit, nullptr, index};
+}
+constexpr TToolBarItem Gap{TToolBarItem::Separator};
+const TToolBarItem ToolBar[] = {
+    Button(TCommandId::Delete, txHintDelete),
+    Gap,
+    Button(TCommandId::ToFront, txHintToFront),
+    Button(TCommandId::ToBack, txHintToBack),
+    Button(TCommandId::Rotate90, txHintRotate90),
+    Button(TCommandId::MirrorHorizontal, txHintMirrorHorizontal),
+    Button(TCommandId::MirrorVertical, txHintMirrorVertical),
+    Button(TCommandId::Group, txHintGroup),
+    Button(TCommandId::Ungroup, txHintUngroup),
+    DropDown(1),
+    Gap,
+    DropDown(0),
 };
 } // namespace
 
@@ -80,4 +151,8 @@ std::span<const TMenuRow> MenuRows() {
 
 std::span<const TDropDownRow> ToolBarDropDowns() {
   return DropDowns;
+}
+
+std::span<const TToolBarItem> ToolBarItems() {
+  return ToolBar;
 }

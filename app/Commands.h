@@ -25,6 +25,27 @@ enum class TCommandId {
   RemoveFormSheet,
   Help,
   About,
+  // Editing the selection of the current page.
+  Delete,
+  SelectAll,
+  ToFront,
+  ToBack,
+  Rotate90,
+  Rotate,
+  Scale,
+  MirrorHorizontal,
+  MirrorVertical,
+  Group,
+  Ungroup,
+  Colorize,
+  PenWidth,
+  DissolveComponent,
+  AlignTop,
+  AlignBottom,
+  AlignLeft,
+  AlignRight,
+  AlignHorizontalCentre,
+  AlignVerticalCentre,
 };
 
 // The menus of the menu bar, in their order. Commands without a menu are reached from the
@@ -38,6 +59,11 @@ struct TCommandState {
   bool HasSelection = false;
   bool ComponentEditor = false;
   bool PageHasFormSheet = false;
+  int SelectedCount = 0;
+  bool GroupSelected = false;
+  bool MagneticLineSelected = false;
+  // Exactly one element is selected and it is a component.
+  bool OnlyComponentSelected = false;
 };
 
 struct TCommandRow {
@@ -67,3 +93,12 @@ struct TDropDownRow {
   std::span<const TCommandId> Commands;
 };
 std::span<const TDropDownRow> ToolBarDropDowns();
+
+// The tool bar from left to right: command buttons, drop-down buttons and gaps between groups.
+struct TToolBarItem {
+  enum TKind { Command, DropDown, Separator } Kind;
+  TCommandId Id = TCommandId::Exit; // for Command
+  const TUiText* Hint = nullptr;    // for Command
+  int DropDownIndex = 0;            // for DropDown: a row of ToolBarDropDowns
+};
+std::span<const TToolBarItem> ToolBarItems();

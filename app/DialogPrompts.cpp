@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DialogPrompts.h"
 
+#include "HelpLauncher.h"
 #include "PagePropertiesDialog.h"
 #include "SortPagesDialog.h"
+#include "StrichstaerkeDlg.h"
 
 #include "NumberEntry.h"
 #include "ShellTexts.h"
@@ -89,6 +91,15 @@ std::optional<TPageProperties> TDialogPrompts::AskPageProperties(QWidget* parent
   TPagePropertiesDialog dialog(Language, start, parent);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Properties();
+}
+
+std::optional<TPenWidthChange> TDialogPrompts::AskPenWidth(QWidget* parent) {
+  TStrichstaerkeDlg dialog(parent);
+  if (LastPenWidth) dialog.SetChange(*LastPenWidth);
+  dialog.OnHelp = [this, parent](int) { OpenHelp(parent, *this, Language); };
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  LastPenWidth = dialog.Change();
+  return LastPenWidth;
 }
 
 bool TDialogPrompts::OpenInBrowser(const QUrl& url) {

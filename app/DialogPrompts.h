@@ -22,9 +22,11 @@ public:
   std::optional<QStringList> AskPageOrder(QWidget* parent, const QStringList& names) override;
   std::optional<TPageProperties> AskPageProperties(QWidget* parent,
                                                    const TPageProperties& start) override;
+  std::optional<TPenWidthChange> AskPenWidth(QWidget* parent) override;
   bool OpenInBrowser(const QUrl& url) override;
 
 private:
   int Language;
   TInsertPosition LastInsert; // the dialog keeps its choice between uses
+  std::optional<TPenWidthChange> LastPenWidth;
 };

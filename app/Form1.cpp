@@ -7,6 +7,7 @@
 #include "DialogPrompts.h"
 #include "DividerSplitter.h"
 #include "DocumentFileIO.h"
+#include "EditCommands.h"
 #include "Editor.h"
 #include "EditorSettings.h"
 #include "FileVersion.h"
@@ -172,6 +173,8 @@ void TForm1::BuildMenus() {
   });
   PageCommands = std::make_unique<TPageCommands>(*this, *Prompt, Lang);
   PageCommands->Bind();
+  EditCommands = std::make_unique<TEditCommands>(*this, *Prompt);
+  EditCommands->Bind();
   const auto refresh = [this] { RefreshCommands(); };
   CommandTable->BuildMenus(*menuBar(), refresh);
   CommandTable->BuildToolBar(*ToolBar1, refresh);
@@ -324,6 +327,15 @@ void TForm1::RefreshCommands() {
                                      [](const TElementPtr& e) { return e->Selected; });
     state.PageHasFormSheet = std::any_of(elements.begin(), elements.end(),
                                          [](const TElementPtr& e) { return e->FormSheet; });
+    for (const TElementPtr& element : elements) {
+      if (!element->Selected) continue;
+      ++state.SelectedCount;
+      state.GroupSelected |= element->Kind == ekGruppe;
+    }
+    state.OnlyComponentSelected =
+        state.SelectedCount == 1 &&
+        std::any_of(elements.begin(), elements.end(),
+                    [](const TElementPtr& e) { return e->Selected && e->Kind == ekBauteil; });
   }
   CommandTable->Refresh(state);
   if (const TEditor* page = CurrentPage())

@@ -20,6 +20,7 @@ class TComponentStatusBar;
 class TEditor;
 class TFormSheetBanner;
 class TModeToolBar;
+class TEditCommands;
 class TPageCommands;
 class TPrompts;
 class TRulerFrame;
@@ -128,6 +129,7 @@ private:
   std::unique_ptr<TCommandTable> CommandTable;
   std::unique_ptr<TDocumentPages> DocPages;
   std::unique_ptr<TPageCommands> PageCommands;
+  std::unique_ptr<TEditCommands> EditCommands;
   TAboutBox* TitleWindow = nullptr;
   QTimer FirstShowTimer;
   bool FirstShown = false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "PageFormat.h"
+#include "PenWidthChange.h"
 
 #include <QString>
 #include <QStringList>
@@ -42,6 +43,9 @@ public:
   // The properties of a page as the user changed them; nothing when cancelled.
   virtual std::optional<TPageProperties> AskPageProperties(QWidget* parent,
                                                            const TPageProperties& start) = 0;
+  // How the pen widths of the selection change; nothing when cancelled. The dialog keeps
+  // the values last chosen.
+  virtual std::optional<TPenWidthChange> AskPenWidth(QWidget* parent) = 0;
   // Hands a page to the user's browser; false when there is none to take it.
   virtual bool OpenInBrowser(const QUrl& url) = 0;
 };

@@ -77,6 +77,8 @@ public:
     PropertiesShown.push_back(start);
     return PropertiesAnswer;
   }
+  std::optional<TPenWidthChange> PenWidthAnswer;
+  std::optional<TPenWidthChange> AskPenWidth(QWidget*) override { return PenWidthAnswer; }
   bool OpenInBrowser(const QUrl& url) override {
     Opened.push_back(url);
     return true;
