@@ -31,6 +31,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
@@ -73,6 +74,9 @@ TForm1::TForm1(TStartOptions options, QWidget* parent)
   DocPages->CreatePage(UiText(txNewPageName, Lang));
   UpdateTitle();
 
+  // Without a window manager to maximise it (a bare X server) the window still fills the
+  // screen, and leaving the maximised state later gives a size worth having.
+  if (const QScreen* display = screen()) resize(display->availableGeometry().size() * 3 / 4);
   setWindowState(Qt::WindowMaximized);
 
   if (!Options.ComponentEditor) {
