@@ -79,7 +79,8 @@ void TFileCommands::AddMenus() {
 
   RecentSeparator = file->insertSeparator(&table.Action(TCommandId::Exit));
   QObject::connect(file, &QMenu::aboutToShow, file, [this] { RefreshRecentFiles(); });
-  RefreshRecentFiles();
+  // A file on a drive that is not there yet stays listed until the menu is opened.
+  ListRecentFiles();
 }
 
 void TFileCommands::AddToolButtons() {
@@ -106,9 +107,13 @@ void TFileCommands::AddToolButtons() {
 }
 
 void TFileCommands::RefreshRecentFiles() {
+  PruneRecentFiles(Window.Settings().Mru);
+  ListRecentFiles();
+}
+
+void TFileCommands::ListRecentFiles() {
   QMenu* file = Window.Commands().Menu(TMenuId::File);
   if (!file) return;
-  PruneRecentFiles(Window.Settings().Mru);
   for (QAction* action : RecentActions) {
     file->removeAction(action);
     action->deleteLater();

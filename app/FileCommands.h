@@ -66,6 +66,7 @@ public:
 private:
   enum class TSaveUse { Document, Template };
   void AddToolButtons();
+  void ListRecentFiles();
   bool SaveAsFor(TSaveUse use);
   // Writes the whole document to `path`, after moving a file of the earlier format out of
   // the way. `listed`: the name goes to the recently used files.

@@ -292,10 +292,15 @@ TEST_F(FileCommands, RecentFilesThatAreGoneLeaveTheListWhenTheMenuOpens) {
   const QString kept = files.filePath("bleibt.vlt7");
   const QString deleted = files.filePath("geloescht.vlt7");
   WriteDrawing(kept, "Bleibt");
-  WriteDrawing(deleted, "Weg");
+  {
+    QFile ini(SettingsFile());
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[MRU]\r\nMRU0=" + deleted.toLocal8Bit() + "\r\nMRU1=" + kept.toLocal8Bit() + "\r\n");
+  }
   TForm1& window = StartWith();
-  window.Settings().Mru = {deleted, kept};
-  ASSERT_TRUE(QFile::remove(deleted));
+  // A file that is missing at start, perhaps on a drive not yet there, stays listed until
+  // the menu opens.
+  EXPECT_EQ(window.Settings().Mru, QStringList({deleted, kept}));
 
   QMenu* menu = window.Commands().Menu(TMenuId::File);
   menu->popup(window.mapToGlobal(QPoint(10, 10)));
