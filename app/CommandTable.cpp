@@ -71,6 +71,7 @@ void TCommandTable::BuildToolBar(QToolBar& bar, const std::function<void()>& abo
       action.setToolTip(UiText(*item.Hint, Language));
       auto* button = new QToolButton(&bar);
       button->setDefaultAction(&action);
+      button->setAutoRaise(true);
       button->setFixedSize(27, 26);
       bar.addWidget(button);
       break;

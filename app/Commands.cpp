@@ -2,6 +2,7 @@
 #include "Commands.h"
 
 #include "CommandTexts.h"
+#include "FileCommandTexts.h"
 #include "PageTexts.h"
 #include "ShellTexts.h"
 
@@ -33,6 +34,17 @@ bool OnlyComponentSelected(const TCommandState& s) {
 }
 
 const TCommandRow Rows[] = {
+    // The document as a whole; the templates have a menu of their own inside "Datei".
+    {TCommandId::NewDocument, TMenuId::File, txCmdNew, (Qt::CTRL | Qt::Key_N).toCombined(),
+     ":/icons/file_new.svg", nullptr},
+    {TCommandId::OpenDocument, TMenuId::File, txCmdOpen, (Qt::CTRL | Qt::Key_O).toCombined(),
+     ":/icons/file_open.svg", nullptr},
+    {TCommandId::SaveDocument, TMenuId::File, txCmdSave, (Qt::CTRL | Qt::Key_S).toCombined(),
+     ":/icons/file_save.svg", nullptr},
+    {TCommandId::SaveDocumentAs, TMenuId::File, txCmdSaveAs, 0, nullptr, nullptr},
+    {TCommandId::SaveAsTemplate, TMenuId::None, txCmdSaveAsTemplate, 0, nullptr, nullptr},
+    {TCommandId::ExploreTemplates, TMenuId::None, txCmdExploreTemplates, 0, nullptr, nullptr},
+    {TCommandId::ImportPicture, TMenuId::File, txCmdImportPicture, 0, nullptr, nullptr},
     {TCommandId::Exit, TMenuId::File, txCmdExit, 0, nullptr, nullptr},
     {TCommandId::ZoomPage, TMenuId::None, txCmdZoomPage, Qt::Key_F5, ":/icons/zoom_page.svg",
      nullptr},
@@ -119,6 +131,10 @@ constexpr TToolBarItem DropDown(int index) {
 }
 constexpr TToolBarItem Gap{TToolBarItem::Separator};
 const TToolBarItem ToolBar[] = {
+    Button(TCommandId::NewDocument, txHintNew),
+    Button(TCommandId::OpenDocument, txHintOpen),
+    Button(TCommandId::SaveDocument, txHintSave),
+    Gap,
     Button(TCommandId::Delete, txHintDelete),
     Gap,
     Button(TCommandId::ToFront, txHintToFront),

@@ -46,6 +46,14 @@ enum class TCommandId {
   AlignRight,
   AlignHorizontalCentre,
   AlignVerticalCentre,
+  // Menu "Datei": the document as a whole.
+  NewDocument,
+  OpenDocument,
+  SaveDocument,
+  SaveDocumentAs,
+  SaveAsTemplate,
+  ExploreTemplates,
+  ImportPicture,
 };
 
 // The menus of the menu bar, in their order. Commands without a menu are reached from the

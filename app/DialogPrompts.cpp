@@ -6,10 +6,13 @@
 #include "SortPagesDialog.h"
 #include "StrichstaerkeDlg.h"
 
+#include "FileCommandTexts.h"
+#include "FileFilters.h"
 #include "NumberEntry.h"
 #include "ShellTexts.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -46,9 +49,10 @@ std::optional<double> TDialogPrompts::AskNumber(QWidget* parent, const QString& 
 
 QString TDialogPrompts::AskSaveFileName(QWidget* parent, const QString& folder,
                                         const QString& proposedName) {
-  QFileDialog dialog(parent, QString(), folder + proposedName,
-                     UiText(txSaveDocumentFilter, Language));
+  const QString start = folder.isEmpty() ? proposedName : QDir(folder).filePath(proposedName);
+  QFileDialog dialog(parent, QString(), start, QtFileFilter(UiText(txSaveDocumentPairs, Language)));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(QStringLiteral("vlt7"));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().first();

@@ -77,6 +77,17 @@ TFileError TDocumentPages::LoadDocument(const QString& path, int language) {
   return error;
 }
 
+void TDocumentPages::AdoptDocument(TDocument&& document) {
+  RemoveAllPages();
+  Doc = std::move(document);
+  if (Doc.Pages.empty()) Doc.AddPage(FirstPageName(0));
+  Doc.CurrentPage = std::clamp(Doc.CurrentPage, 0, int(Doc.Pages.size()) - 1);
+  for (const auto& page : Doc.Pages)
+    AddCanvas(*page);
+  RefreshTabCaptions();
+  ShowCurrent(Doc.CurrentPage);
+}
+
 void TDocumentPages::SwitchTo(int index) {
   if (index < 0 || index >= Count()) return;
   TEditor* leaving = Box.Page();

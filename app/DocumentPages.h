@@ -44,6 +44,9 @@ public:
   // Reads a whole document in place of the pages. Whatever the outcome the document has at
   // least one page afterwards; a file that is not read leaves no file name.
   TFileError LoadDocument(const QString& path, int language);
+  // Takes a document read elsewhere in place of the pages, so that a file that fails to read
+  // never costs the pages shown until then.
+  void AdoptDocument(TDocument&& document);
   void SwitchTo(int index);
 
   // The page list operations of the "Blatt" menu. Each leaves the page it made or kept

@@ -10,6 +10,7 @@
 #include "EditCommands.h"
 #include "Editor.h"
 #include "EditorSettings.h"
+#include "FileCommands.h"
 #include "FileVersion.h"
 #include "FormSheetBanner.h"
 #include "HelpLauncher.h"
@@ -19,6 +20,7 @@
 #include "ModeToolBar.h"
 #include "PageCommands.h"
 #include "PresetImages.h"
+#include "RecentFiles.h"
 #include "RulerFrame.h"
 #include "ScrollBoxEx.h"
 #include "SettingsBridge.h"
@@ -40,7 +42,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int MruMax = 4;
 constexpr int ToolBarHeight = 31;
 constexpr int LibraryPanelMin = 40;
 // The angles the angle-snap menus offer, in tenths of a degree.
@@ -87,6 +88,7 @@ TForm1::TForm1(TStartOptions options, QWidget* parent)
   RefreshAngleSnapCaptions();
   RefreshPresetButtons();
   BuildMenus();
+  if (!Options.ComponentEditor) FileCommands->ConfigureBackup();
   StatusBar->SetComponentLabels({}, clBlack, {});
   SelectStandardTool();
   RefreshCommands();
@@ -179,10 +181,13 @@ void TForm1::BuildMenus() {
   PageCommands->Bind();
   EditCommands = std::make_unique<TEditCommands>(*this, *Prompt);
   EditCommands->Bind();
+  FileCommands = std::make_unique<TFileCommands>(*this, *Prompt, Lang);
+  FileCommands->Bind();
   const auto refresh = [this] { RefreshCommands(); };
   CommandTable->BuildMenus(*menuBar(), refresh);
   CommandTable->BuildToolBar(*ToolBar1, refresh);
   PageCommands->AddMenus();
+  FileCommands->AddMenus();
 }
 
 void TForm1::BuildStatusBar() {
@@ -413,14 +418,6 @@ void TForm1::ChooseAngleSnap(bool rotation, std::optional<int> tenths) {
   RefreshAngleSnapCaptions();
 }
 
-void TForm1::AddToRecentFiles(const QString& path) {
-  QStringList& mru = Config.Mru;
-  mru.removeAll(path);
-  mru.prepend(path);
-  while (mru.size() > MruMax)
-    mru.removeLast();
-}
-
 void TForm1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (FirstShown || Options.ComponentEditor) return;
@@ -448,10 +445,12 @@ void TForm1::RunDeferredStartActions() {
     error = DocPages->LoadDocument(path, Lang);
     // A document read only in part keeps no name, so that saving cannot overwrite the
     // file it came from with what was read of it.
-    if (error)
+    if (error) {
       DocPages->Document().FileName.clear();
-    else
-      AddToRecentFiles(path);
+    } else {
+      AddRecentFile(Config.Mru, path);
+      Config.General.VLT_Verz = QFileInfo(path).absolutePath() + u'/';
+    }
     SelectStandardTool();
     RefreshCommands();
   }
@@ -468,51 +467,14 @@ void TForm1::CloseTitleWindow() {
 }
 
 bool TForm1::Save() {
-  TDocument& document = DocPages->Document();
-  QString path = document.FileName;
-  if (path.isEmpty()) {
-    path = Prompt->AskSaveFileName(this, Config.General.VLT_Verz, QString());
-    if (path.isEmpty()) return false;
-  }
-  // A document read from the earlier format is written in the current one under the
-  // current extension; the old file moves there first, so that no stale copy remains.
-  if (QFileInfo(path).suffix().compare(QStringLiteral("vlt"), Qt::CaseInsensitive) == 0) {
-    const QString current = path + u'7';
-    QFile::rename(path, current);
-    path = current;
-  }
-  if (const TFileError error =
-          SaveDocumentFile(path, document, TFileVariant::Document, Config.General.Dateiinfo)) {
-    Prompt->Tell(this, FileErrorText(error, Lang), TPrompts::TSeverity::Error);
-    return false;
-  }
-  document.FileName = path;
-  Config.General.VLT_Verz = QFileInfo(path).absolutePath() + u'/';
-  AddToRecentFiles(path);
-  UpdateTitle();
-  return true;
+  return FileCommands->Save();
 }
 
 bool TForm1::QuerySaveChanges() {
+  // A component being edited belongs to the drawing it came from, which is saved from the
+  // main window.
   if (Options.ComponentEditor) return true;
-  TDocument& document = DocPages->Document();
-  if (document.Modified) {
-    const QString text =
-        document.FileName.isEmpty()
-            ? UiText(txSaveChanges, Lang)
-            : UiText(txSaveChangesTo, Lang, QFileInfo(document.FileName).fileName());
-    switch (Prompt->AskYesNoCancel(this, text)) {
-    case TPrompts::TAnswer::Cancel:
-      return false;
-    case TPrompts::TAnswer::Yes:
-      if (!Save()) return false;
-      break;
-    case TPrompts::TAnswer::No:
-      break;
-    }
-  }
-  document.Modified = false;
-  return true;
+  return FileCommands->QuerySaveChanges();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -521,6 +483,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     return;
   }
   FirstShowTimer.stop();
+  FileCommands->Backups().Stop();
   CloseTitleWindow();
   if (!Options.ComponentEditor) WriteSettings();
   event->accept();

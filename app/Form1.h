@@ -18,6 +18,7 @@ class TAboutBox;
 class TCommandTable;
 class TComponentStatusBar;
 class TEditor;
+class TFileCommands;
 class TFormSheetBanner;
 class TModeToolBar;
 class TEditCommands;
@@ -64,6 +65,7 @@ public:
   TRulerFrame& Rulers() { return *RulerArea; }
   TFormSheetBanner& FormSheetBanner() { return *Panel_Formblatt; }
   QWidget& LibraryPanel() { return *Bibo_panel; }
+  TFileCommands& Files() { return *FileCommands; }
   // The first-show timer has run: the page is fitted and the command line's document read.
   bool StartupDone() const { return Started; }
   bool SettingsWritten() const { return SettingsSaved; }
@@ -96,7 +98,6 @@ private:
   void FirstShowTimerFired();
   void RunDeferredStartActions();
   void CloseTitleWindow();
-  void AddToRecentFiles(const QString& path);
 
   // Refreshing the parts of the status bar that follow the settings and the page.
   void RefreshSnapButtons();
@@ -130,6 +131,7 @@ private:
   std::unique_ptr<TDocumentPages> DocPages;
   std::unique_ptr<TPageCommands> PageCommands;
   std::unique_ptr<TEditCommands> EditCommands;
+  std::unique_ptr<TFileCommands> FileCommands;
   TAboutBox* TitleWindow = nullptr;
   QTimer FirstShowTimer;
   bool FirstShown = false;

@@ -67,6 +67,3 @@ inline constexpr TUiText txAboutLicense{
     u"Free software under the GNU General Public License, version 3 or later.",
     u"Logiciel libre sous la GNU General Public License, version 3 ou ultérieure."};
 
-// The file type the save dialog offers.
-inline constexpr TUiText txSaveDocumentFilter{u"Schaltpläne (*.vlt7)", u"Circuit diagrams (*.vlt7)",
-                                              u"Schémas (*.vlt7)"};

@@ -67,20 +67,23 @@ TEST_F(MainWindowStart, MenusButtonsAndTheFirstPageSpeakTheLanguage) {
       {0,
        {"&Datei", "&Bearbeiten", "B&latt", "&Formblatt", "&Funktionen", "&Optionen", "B&auteil",
         "&?"},
-       {"&Beenden"},
+       {"&Neu", "&Öffnen...", "&Speichern", "Speichern &unter...", "Vorlage", "Bild einfügen...",
+        "", "&Beenden"},
        {"&Hilfethemen...", "Inf&o..."},
        "Neues Blatt",
        "Rechteck"},
       {1,
        {"&File", "&Edit", "&Page", "Fo&rms", "&Functions", "Options", "&Components", "&?"},
-       {"E&xit"},
+       {"&New", "&Open...", "&Save", "Save &as...", "Template...", "Import picture...", "",
+        "E&xit"},
        {"&Contents...", "&About..."},
        "New page",
        "Rectangle"},
       {2,
        {"&Fichier", "&Editer", "&Page", "Fo&rmulaires", "&Fonctions", "Options", "&Composants",
         "&?"},
-       {"&Quitter"},
+       {"&Nouveau", "&Ouvrir...", "&Enregistrer", "Enregistrer &sous...", "Modèle...",
+        "Importer une image...", "", "&Quitter"},
        {"&Sommaire...", "&A propos..."},
        "Nouvelle page",
        "Rectangle"},
@@ -98,7 +101,7 @@ TEST_F(MainWindowStart, MenusButtonsAndTheFirstPageSpeakTheLanguage) {
     const QList<QAction*> menus = window.menuBar()->actions();
     ASSERT_GE(menus.size(), 4);
     EXPECT_EQ(titles.front(), c.Titles.front());
-    EXPECT_EQ(MenuItems(menus.front()->menu()).last(), c.FileItems.last());
+    EXPECT_EQ(MenuItems(menus.front()->menu()), c.FileItems);
     EXPECT_EQ(MenuItems(menus.back()->menu()), c.HelpItems);
     EXPECT_EQ(PageNames(window), QStringList{c.FirstPage});
     EXPECT_EQ(window.PageTabs().tabText(0), "1: " + c.FirstPage + " ");
