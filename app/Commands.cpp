@@ -2,6 +2,7 @@
 #include "Commands.h"
 
 #include "CommandTexts.h"
+#include "NumberingTexts.h"
 #include "PageTexts.h"
 #include "ShellTexts.h"
 
@@ -42,6 +43,10 @@ const TCommandRow Rows[] = {
      PageHasFormSheet},
     {TCommandId::Help, TMenuId::Help, txCmdHelp, Qt::Key_F1, nullptr, nullptr},
     {TCommandId::About, TMenuId::Help, txCmdAbout, 0, nullptr, nullptr},
+    // Numbering and search.
+    {TCommandId::SearchComponents, TMenuId::Edit, txCmdSearchComponents, 0,
+     ":/icons/search_components.svg", nullptr},
+    {TCommandId::Renumber, TMenuId::Functions, txCmdRenumber, 0, ":/icons/renumber.svg", nullptr},
 };
 
 const TMenuRow Menus[] = {

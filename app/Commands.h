@@ -25,6 +25,9 @@ enum class TCommandId {
   RemoveFormSheet,
   Help,
   About,
+  // Numbering and search.
+  Renumber,
+  SearchComponents,
 };
 
 // The menus of the menu bar, in their order. Commands without a menu are reached from the

@@ -20,6 +20,7 @@ class TComponentStatusBar;
 class TEditor;
 class TFormSheetBanner;
 class TModeToolBar;
+class TNumberingCommands;
 class TPageCommands;
 class TPrompts;
 class TRulerFrame;
@@ -56,6 +57,7 @@ public:
   TDocumentPages& Pages() { return *DocPages; }
   TEditor* CurrentPage() const;
   TCommandTable& Commands() { return *CommandTable; }
+  TNumberingCommands& Numbering() { return *NumberingCommands; }
   TComponentStatusBar& Status() { return *StatusBar; }
   TModeToolBar& ModeBar() { return *TB_Modus; }
   TScrollBoxEx& PageArea() { return *ScrollBox_Editor; }
@@ -128,6 +130,7 @@ private:
   std::unique_ptr<TCommandTable> CommandTable;
   std::unique_ptr<TDocumentPages> DocPages;
   std::unique_ptr<TPageCommands> PageCommands;
+  std::unique_ptr<TNumberingCommands> NumberingCommands;
   TAboutBox* TitleWindow = nullptr;
   QTimer FirstShowTimer;
   bool FirstShown = false;
