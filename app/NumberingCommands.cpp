@@ -11,6 +11,7 @@
 #include "Prompts.h"
 #include "SearchWindow.h"
 
+#include <QAction>
 #include <QGuiApplication>
 
 TNumberingCommands::TNumberingCommands(TForm1& window, TPrompts& prompts, int language)
@@ -34,6 +35,8 @@ void TNumberingCommands::Bind() {
   TCommandTable& table = Window.Commands();
   table.Bind(TCommandId::Renumber, [this] { Renumber(); });
   table.Bind(TCommandId::SearchComponents, [this] { ShowSearch(); });
+  table.Action(TCommandId::Renumber).setToolTip(UiText(txCmdRenumberHint, Lang));
+  table.Action(TCommandId::SearchComponents).setToolTip(UiText(txCmdSearchComponentsHint, Lang));
 }
 
 void TNumberingCommands::Renumber() {
