@@ -3,6 +3,7 @@
 
 #include "CommandTexts.h"
 #include "FileCommandTexts.h"
+#include "NumberingTexts.h"
 #include "PageTexts.h"
 #include "ShellTexts.h"
 
@@ -68,6 +69,8 @@ const TCommandRow Rows[] = {
      CanDelete},
     {TCommandId::SelectAll, TMenuId::Edit, txCmdSelectAll, (Qt::CTRL | Qt::Key_A).toCombined(),
      nullptr, PageHasElements},
+    {TCommandId::SearchComponents, TMenuId::Edit, txCmdSearchComponents, 0,
+     ":/icons/search_components.svg", nullptr},
     {TCommandId::ToFront, TMenuId::Functions, txCmdToFront,
      (Qt::CTRL | Qt::Key_PageUp).toCombined(), ":/icons/to_front.svg", HasSelection},
     {TCommandId::ToBack, TMenuId::Functions, txCmdToBack,
@@ -85,6 +88,7 @@ const TCommandRow Rows[] = {
      ":/icons/group.svg", TwoSelected},
     {TCommandId::Ungroup, TMenuId::Functions, txCmdUngroup, (Qt::CTRL | Qt::Key_U).toCombined(),
      ":/icons/ungroup.svg", GroupSelected},
+    {TCommandId::Renumber, TMenuId::Functions, txCmdRenumber, 0, ":/icons/renumber.svg", nullptr},
     {TCommandId::Colorize, TMenuId::Functions, txCmdColorize, 0, nullptr, HasSelection},
     {TCommandId::PenWidth, TMenuId::Functions, txCmdPenWidth, 0, nullptr, HasSelection},
     {TCommandId::DissolveComponent, TMenuId::Components, txCmdDissolveComponent, 0, nullptr,
@@ -145,6 +149,9 @@ const TToolBarItem ToolBar[] = {
     Button(TCommandId::Group, txHintGroup),
     Button(TCommandId::Ungroup, txHintUngroup),
     DropDown(1),
+    Gap,
+    Button(TCommandId::SearchComponents, txCmdSearchComponentsHint),
+    Button(TCommandId::Renumber, txCmdRenumberHint),
     Gap,
     DropDown(0),
 };

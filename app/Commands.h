@@ -54,6 +54,9 @@ enum class TCommandId {
   SaveAsTemplate,
   ExploreTemplates,
   ImportPicture,
+  // Numbering and search.
+  Renumber,
+  SearchComponents,
 };
 
 // The menus of the menu bar, in their order. Commands without a menu are reached from the

@@ -3,6 +3,7 @@
 
 #include "AboutBox.h"
 #include "CommandTable.h"
+#include "ComponentNumbers.h"
 #include "ComponentStatusBar.h"
 #include "DialogPrompts.h"
 #include "DividerSplitter.h"
@@ -18,6 +19,7 @@
 #include "LengthFormat.h"
 #include "ModeButtons.h"
 #include "ModeToolBar.h"
+#include "NumberingCommands.h"
 #include "PageCommands.h"
 #include "PresetImages.h"
 #include "RecentFiles.h"
@@ -73,6 +75,11 @@ TForm1::TForm1(TStartOptions options, QWidget* parent)
   DocPages->OnPageCreated = [this](TEditor& page) { ConnectPage(page); };
   DocPages->OnCurrentChanged = [this](TEditor& page) { CurrentPageChanged(page); };
   DocPages->CreatePage(UiText(txNewPageName, Lang));
+  // Components placed on the pages of this document take numbers none of its pages use.
+  if (!Options.ComponentEditor)
+    NumberingScope() = [this](const TPageData& page) {
+      return NumberingLists(DocPages->Document(), page);
+    };
   UpdateTitle();
 
   // Without a window manager to maximise it (a bare X server) the window still fills the
@@ -100,6 +107,7 @@ TForm1::TForm1(TStartOptions options, QWidget* parent)
 
 TForm1::~TForm1() {
   delete Input;
+  if (!Options.ComponentEditor) NumberingScope() = nullptr;
   // The pages go before the controls that show them.
   DocPages.reset();
 }
@@ -183,6 +191,8 @@ void TForm1::BuildMenus() {
   EditCommands->Bind();
   FileCommands = std::make_unique<TFileCommands>(*this, *Prompt, Lang);
   FileCommands->Bind();
+  NumberingCommands = std::make_unique<TNumberingCommands>(*this, *Prompt, Lang);
+  NumberingCommands->Bind();
   const auto refresh = [this] { RefreshCommands(); };
   CommandTable->BuildMenus(*menuBar(), refresh);
   CommandTable->BuildToolBar(*ToolBar1, refresh);
@@ -288,6 +298,9 @@ void TForm1::ConnectPage(TEditor& page) {
     RefreshPresetButtons();
     RefreshAngleSnapCaptions();
     RefreshSnapButtons();
+  };
+  events.OnAskValue = [this](TEditor& source, TBauteil& component) {
+    if (NumberingCommands) NumberingCommands->AskValue(source, component);
   };
   events.OnNextPage = [this](TEditor&) {
     const int count = DocPages->Count();

@@ -22,6 +22,7 @@ class TFileCommands;
 class TFormSheetBanner;
 class TModeToolBar;
 class TEditCommands;
+class TNumberingCommands;
 class TPageCommands;
 class TPrompts;
 class TRulerFrame;
@@ -58,6 +59,7 @@ public:
   TDocumentPages& Pages() { return *DocPages; }
   TEditor* CurrentPage() const;
   TCommandTable& Commands() { return *CommandTable; }
+  TNumberingCommands& Numbering() { return *NumberingCommands; }
   TComponentStatusBar& Status() { return *StatusBar; }
   TModeToolBar& ModeBar() { return *TB_Modus; }
   TScrollBoxEx& PageArea() { return *ScrollBox_Editor; }
@@ -132,6 +134,7 @@ private:
   std::unique_ptr<TPageCommands> PageCommands;
   std::unique_ptr<TEditCommands> EditCommands;
   std::unique_ptr<TFileCommands> FileCommands;
+  std::unique_ptr<TNumberingCommands> NumberingCommands;
   TAboutBox* TitleWindow = nullptr;
   QTimer FirstShowTimer;
   bool FirstShown = false;

@@ -4,6 +4,7 @@
 #include "CliContext.h"
 #include "ExportCommand.h"
 #include "RenderCommand.h"
+#include "RenumberCommand.h"
 
 #include "CliTexts.h"
 #include "DataFolder.h"
@@ -168,5 +169,6 @@ int RunCli(const QStringList& arguments, QTextStream* out, QTextStream* err,
   }
   if (command == u"render") return Render(cli, rest);
   if (command == u"export") return Export(cli, rest);
+  if (command == u"renumber") return Renumber(cli, rest);
   return Usage(cli, UiText(txCliUnknownCommand, cli.Language, command));
 }

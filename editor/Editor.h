@@ -8,6 +8,7 @@
 #include "PageMapping.h"
 #include "PenWidthChange.h"
 #include "PrintSettings.h"
+#include "Renumbering.h"
 #include "SelectTool.h"
 #include "SelectionHandles.h"
 #include "ToolMode.h"
@@ -139,6 +140,8 @@ public:
   // A component is edited: a reference-point marker is shown on a grey background.
   bool ReferencePointMode = false;
   TPrintSettings PrintSettings;
+  // The renumbering command's last choice for this page; kept while the program runs.
+  TRenumberSettings Renumbering;
 
   // Selection.
   // The element under the device point, topmost first, connection dots before all else.

@@ -38,8 +38,10 @@ void TWertEingabeDlg::accept() {
   const std::optional<double> value = ParseValueEntry(Edit->text(), Minimum, Maximum);
   if (!value) {
     const int language = ElementSettings().Language;
-    QMessageBox box(QMessageBox::Information, UiText(txMessageTitle, language),
-                    ValueRangeMessage(Minimum, Maximum, language), QMessageBox::Ok, this);
+    const QString message = ValueRangeMessage(Minimum, Maximum, language);
+    if (OnRefused) return OnRefused(message);
+    QMessageBox box(QMessageBox::Information, UiText(txMessageTitle, language), message,
+                    QMessageBox::Ok, this);
     box.setWindowModality(Qt::WindowModal);
     box.exec();
     return;

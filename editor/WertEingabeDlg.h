@@ -4,6 +4,7 @@
 #include "ValueEntry.h"
 
 #include <QDialog>
+#include <functional>
 
 class QLineEdit;
 
@@ -15,6 +16,8 @@ public:
 
   double Minimum = ValueEntryMinimum;
   double Maximum = ValueEntryMaximum;
+  // Tells that the number was refused; a message box over the dialog unless replaced.
+  std::function<void(const QString& message)> OnRefused;
 
   void SetValue(double value);
   // The number accepted with OK.
@@ -26,10 +29,11 @@ public:
 
   void accept() override;
 
+  QLineEdit* Edit;
+
 protected:
   void showEvent(QShowEvent* event) override;
 
 private:
-  QLineEdit* Edit;
   double Accepted = 0;
 };
