@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CliCommands.h"
 
+#include "BomCommand.h"
 #include "CliContext.h"
 #include "ExportCommand.h"
 #include "RenderCommand.h"
@@ -11,6 +12,7 @@
 #include "DocumentStream.h"
 #include "ElementListStream.h"
 #include "ElementWalk.h"
+#include "PartsListTexts.h"
 #include "SafeFileWriter.h"
 #include "Settings.h"
 #include "Stream.h"
@@ -19,7 +21,8 @@
 #include <optional>
 
 int Usage(const TCli& cli, const QString& why) {
-  cli.Err << "velto-cli: " << why << "\n" << UiText(txCliHelp, cli.Language);
+  cli.Err << "velto-cli: " << why << "\n"
+          << UiText(txCliHelp, cli.Language) << UiText(txCliHelpBom, cli.Language);
   return CliUsage;
 }
 
@@ -155,7 +158,7 @@ int RunCli(const QStringList& arguments, QTextStream* out, QTextStream* err,
   if (rest.isEmpty()) return Usage(cli, UiText(txCliNoCommand, cli.Language));
   const QString command = rest.takeFirst();
   if (command == u"--help" || command == u"-h" || command == u"help") {
-    cli.Out << UiText(txCliHelp, cli.Language);
+    cli.Out << UiText(txCliHelp, cli.Language) << UiText(txCliHelpBom, cli.Language);
     return CliOk;
   }
   if (command == u"convert") {
@@ -168,5 +171,6 @@ int RunCli(const QStringList& arguments, QTextStream* out, QTextStream* err,
   }
   if (command == u"render") return Render(cli, rest);
   if (command == u"export") return Export(cli, rest);
+  if (command == u"bom") return Bom(cli, rest);
   return Usage(cli, UiText(txCliUnknownCommand, cli.Language, command));
 }
