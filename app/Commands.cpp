@@ -3,6 +3,7 @@
 
 #include "CommandTexts.h"
 #include "PageTexts.h"
+#include "PartsListTexts.h"
 #include "ShellTexts.h"
 
 #include <QKeySequence>
@@ -42,6 +43,8 @@ const TCommandRow Rows[] = {
      PageHasFormSheet},
     {TCommandId::Help, TMenuId::Help, txCmdHelp, Qt::Key_F1, nullptr, nullptr},
     {TCommandId::About, TMenuId::Help, txCmdAbout, 0, nullptr, nullptr},
+    {TCommandId::PartsList, TMenuId::Functions, txCmdPartsList, 0, ":/icons/parts_list.svg",
+     nullptr},
 };
 
 const TMenuRow Menus[] = {

@@ -25,6 +25,7 @@ enum class TCommandId {
   RemoveFormSheet,
   Help,
   About,
+  PartsList,
 };
 
 // The menus of the menu bar, in their order. Commands without a menu are reached from the

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DialogPrompts.h"
 
+#include "PageChoiceDialog.h"
 #include "PagePropertiesDialog.h"
 #include "SortPagesDialog.h"
 
@@ -10,6 +11,8 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 void TDialogPrompts::Tell(QWidget* parent, const QString& text, TSeverity severity) {
   const QString title = UiText(txMessageTitle, Language);
@@ -93,4 +96,17 @@ std::optional<TPageProperties> TDialogPrompts::AskPageProperties(QWidget* parent
 
 bool TDialogPrompts::OpenInBrowser(const QUrl& url) {
   return QDesktopServices::openUrl(url);
+}
+
+std::optional<std::vector<int>> TDialogPrompts::AskPages(QWidget* parent, const QString& title,
+                                                         const QIcon& icon,
+                                                         const QStringList& captions, int current) {
+  TPageChoiceDialog dialog(Language, title, icon, captions, current, parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Chosen();
+}
+
+bool TDialogPrompts::AskPrinter(QWidget* parent, QPrinter& printer) {
+  QPrintDialog dialog(&printer, parent);
+  return dialog.exec() == QDialog::Accepted;
 }

@@ -23,6 +23,9 @@ public:
   std::optional<TPageProperties> AskPageProperties(QWidget* parent,
                                                    const TPageProperties& start) override;
   bool OpenInBrowser(const QUrl& url) override;
+  std::optional<std::vector<int>> AskPages(QWidget* parent, const QString& title, const QIcon& icon,
+                                           const QStringList& captions, int current) override;
+  bool AskPrinter(QWidget* parent, QPrinter& printer) override;
 
 private:
   int Language;

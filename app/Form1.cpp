@@ -17,6 +17,7 @@
 #include "ModeButtons.h"
 #include "ModeToolBar.h"
 #include "PageCommands.h"
+#include "PartsListCommand.h"
 #include "PresetImages.h"
 #include "RulerFrame.h"
 #include "ScrollBoxEx.h"
@@ -172,6 +173,8 @@ void TForm1::BuildMenus() {
   });
   PageCommands = std::make_unique<TPageCommands>(*this, *Prompt, Lang);
   PageCommands->Bind();
+  PartsListCommand = std::make_unique<TPartsListCommand>(*this, *Prompt, Lang);
+  PartsListCommand->Bind();
   const auto refresh = [this] { RefreshCommands(); };
   CommandTable->BuildMenus(*menuBar(), refresh);
   CommandTable->BuildToolBar(*ToolBar1, refresh);

@@ -21,6 +21,7 @@ class TEditor;
 class TFormSheetBanner;
 class TModeToolBar;
 class TPageCommands;
+class TPartsListCommand;
 class TPrompts;
 class TRulerFrame;
 class TScrollBoxEx;
@@ -62,6 +63,7 @@ public:
   QTabBar& PageTabs() { return *Blatt_Tabs; }
   TRulerFrame& Rulers() { return *RulerArea; }
   TFormSheetBanner& FormSheetBanner() { return *Panel_Formblatt; }
+  TPartsListCommand& PartsList() { return *PartsListCommand; }
   QWidget& LibraryPanel() { return *Bibo_panel; }
   // The first-show timer has run: the page is fitted and the command line's document read.
   bool StartupDone() const { return Started; }
@@ -128,6 +130,7 @@ private:
   std::unique_ptr<TCommandTable> CommandTable;
   std::unique_ptr<TDocumentPages> DocPages;
   std::unique_ptr<TPageCommands> PageCommands;
+  std::unique_ptr<TPartsListCommand> PartsListCommand;
   TAboutBox* TitleWindow = nullptr;
   QTimer FirstShowTimer;
   bool FirstShown = false;
