@@ -29,9 +29,18 @@ struct TGroupState {
   std::vector<int> Tabs;
 };
 
+// What decides a run's character format; comparing it is cheaper than building the format
+// for every character.
+struct TCharKey {
+  bool Bold, Italic, Underline;
+  int Font, HalfPoints, Colour;
+  friend bool operator==(const TCharKey&, const TCharKey&) = default;
+};
+
 struct TRun {
   QString Text;
   QTextCharFormat Format;
+  TCharKey Key;
 };
 
 class TRtfParser {
@@ -314,11 +323,11 @@ void TRtfParser::AddText(const QString& text) {
     return;
   }
   if (s.Destination != TDestination::Text) return;
-  const QTextCharFormat format = CurrentFormat();
-  if (!Runs.empty() && Runs.back().Format == format)
+  const TCharKey key{s.Bold, s.Italic, s.Underline, s.Font, s.HalfPoints, s.Colour};
+  if (!Runs.empty() && Runs.back().Key == key)
     Runs.back().Text += text;
   else
-    Runs.push_back({text, format});
+    Runs.push_back({text, CurrentFormat(), key});
 }
 
 QTextCharFormat TRtfParser::CurrentFormat() const {
