@@ -5,6 +5,7 @@
 #include "FileCommandTexts.h"
 #include "NumberingTexts.h"
 #include "PageTexts.h"
+#include "PartsListTexts.h"
 #include "ShellTexts.h"
 
 #include <QKeySequence>
@@ -89,6 +90,8 @@ const TCommandRow Rows[] = {
     {TCommandId::Ungroup, TMenuId::Functions, txCmdUngroup, (Qt::CTRL | Qt::Key_U).toCombined(),
      ":/icons/ungroup.svg", GroupSelected},
     {TCommandId::Renumber, TMenuId::Functions, txCmdRenumber, 0, ":/icons/renumber.svg", nullptr},
+    {TCommandId::PartsList, TMenuId::Functions, txCmdPartsList, 0, ":/icons/parts_list.svg",
+     nullptr},
     {TCommandId::Colorize, TMenuId::Functions, txCmdColorize, 0, nullptr, HasSelection},
     {TCommandId::PenWidth, TMenuId::Functions, txCmdPenWidth, 0, nullptr, HasSelection},
     {TCommandId::DissolveComponent, TMenuId::Components, txCmdDissolveComponent, 0, nullptr,
@@ -152,6 +155,7 @@ const TToolBarItem ToolBar[] = {
     Gap,
     Button(TCommandId::SearchComponents, txCmdSearchComponentsHint),
     Button(TCommandId::Renumber, txCmdRenumberHint),
+    Button(TCommandId::PartsList, txPartsListHint),
     Gap,
     DropDown(0),
 };

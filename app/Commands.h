@@ -57,6 +57,7 @@ enum class TCommandId {
   // Numbering and search.
   Renumber,
   SearchComponents,
+  PartsList,
 };
 
 // The menus of the menu bar, in their order. Commands without a menu are reached from the

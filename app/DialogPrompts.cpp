@@ -2,6 +2,7 @@
 #include "DialogPrompts.h"
 
 #include "HelpLauncher.h"
+#include "PageChoiceDialog.h"
 #include "PagePropertiesDialog.h"
 #include "SortPagesDialog.h"
 #include "StrichstaerkeDlg.h"
@@ -15,6 +16,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 void TDialogPrompts::Tell(QWidget* parent, const QString& text, TSeverity severity) {
   const QString title = UiText(txMessageTitle, Language);
@@ -108,4 +111,17 @@ std::optional<TPenWidthChange> TDialogPrompts::AskPenWidth(QWidget* parent) {
 
 bool TDialogPrompts::OpenInBrowser(const QUrl& url) {
   return QDesktopServices::openUrl(url);
+}
+
+std::optional<std::vector<int>> TDialogPrompts::AskPages(QWidget* parent, const QString& title,
+                                                         const QIcon& icon,
+                                                         const QStringList& captions, int current) {
+  TPageChoiceDialog dialog(Language, title, icon, captions, current, parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Chosen();
+}
+
+bool TDialogPrompts::AskPrinter(QWidget* parent, QPrinter& printer) {
+  QPrintDialog dialog(&printer, parent);
+  return dialog.exec() == QDialog::Accepted;
 }

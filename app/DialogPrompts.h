@@ -24,6 +24,9 @@ public:
                                                    const TPageProperties& start) override;
   std::optional<TPenWidthChange> AskPenWidth(QWidget* parent) override;
   bool OpenInBrowser(const QUrl& url) override;
+  std::optional<std::vector<int>> AskPages(QWidget* parent, const QString& title, const QIcon& icon,
+                                           const QStringList& captions, int current) override;
+  bool AskPrinter(QWidget* parent, QPrinter& printer) override;
 
 private:
   int Language;

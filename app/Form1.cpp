@@ -21,6 +21,7 @@
 #include "ModeToolBar.h"
 #include "NumberingCommands.h"
 #include "PageCommands.h"
+#include "PartsListCommand.h"
 #include "PresetImages.h"
 #include "RecentFiles.h"
 #include "RulerFrame.h"
@@ -193,6 +194,8 @@ void TForm1::BuildMenus() {
   FileCommands->Bind();
   NumberingCommands = std::make_unique<TNumberingCommands>(*this, *Prompt, Lang);
   NumberingCommands->Bind();
+  PartsListCommand = std::make_unique<TPartsListCommand>(*this, *Prompt, Lang);
+  PartsListCommand->Bind();
   const auto refresh = [this] { RefreshCommands(); };
   CommandTable->BuildMenus(*menuBar(), refresh);
   CommandTable->BuildToolBar(*ToolBar1, refresh);

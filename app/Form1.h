@@ -24,6 +24,7 @@ class TModeToolBar;
 class TEditCommands;
 class TNumberingCommands;
 class TPageCommands;
+class TPartsListCommand;
 class TPrompts;
 class TRulerFrame;
 class TScrollBoxEx;
@@ -66,6 +67,7 @@ public:
   QTabBar& PageTabs() { return *Blatt_Tabs; }
   TRulerFrame& Rulers() { return *RulerArea; }
   TFormSheetBanner& FormSheetBanner() { return *Panel_Formblatt; }
+  TPartsListCommand& PartsList() { return *PartsListCommand; }
   QWidget& LibraryPanel() { return *Bibo_panel; }
   TFileCommands& Files() { return *FileCommands; }
   // The first-show timer has run: the page is fitted and the command line's document read.
@@ -135,6 +137,7 @@ private:
   std::unique_ptr<TEditCommands> EditCommands;
   std::unique_ptr<TFileCommands> FileCommands;
   std::unique_ptr<TNumberingCommands> NumberingCommands;
+  std::unique_ptr<TPartsListCommand> PartsListCommand;
   TAboutBox* TitleWindow = nullptr;
   QTimer FirstShowTimer;
   bool FirstShown = false;

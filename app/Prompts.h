@@ -7,7 +7,10 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
+class QIcon;
+class QPrinter;
 class QUrl;
 class QWidget;
 
@@ -48,4 +51,12 @@ public:
   virtual std::optional<TPenWidthChange> AskPenWidth(QWidget* parent) = 0;
   // Hands a page to the user's browser; false when there is none to take it.
   virtual bool OpenInBrowser(const QUrl& url) = 0;
+
+  // The pages a command works on, counted from 0 in page order, `current` chosen at first;
+  // nothing when cancelled.
+  virtual std::optional<std::vector<int>> AskPages(QWidget* parent, const QString& title,
+                                                   const QIcon& icon, const QStringList& captions,
+                                                   int current) = 0;
+  // Lets the user choose and set up the printer; false when cancelled.
+  virtual bool AskPrinter(QWidget* parent, QPrinter& printer) = 0;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CliCommands.h"
 
+#include "BomCommand.h"
 #include "CliContext.h"
 #include "ExportCommand.h"
 #include "RenderCommand.h"
@@ -12,6 +13,7 @@
 #include "DocumentStream.h"
 #include "ElementListStream.h"
 #include "ElementWalk.h"
+#include "PartsListTexts.h"
 #include "SafeFileWriter.h"
 #include "Settings.h"
 #include "Stream.h"
@@ -20,7 +22,8 @@
 #include <optional>
 
 int Usage(const TCli& cli, const QString& why) {
-  cli.Err << "velto-cli: " << why << "\n" << UiText(txCliHelp, cli.Language);
+  cli.Err << "velto-cli: " << why << "\n"
+          << UiText(txCliHelp, cli.Language) << UiText(txCliHelpBom, cli.Language);
   return CliUsage;
 }
 
@@ -156,7 +159,7 @@ int RunCli(const QStringList& arguments, QTextStream* out, QTextStream* err,
   if (rest.isEmpty()) return Usage(cli, UiText(txCliNoCommand, cli.Language));
   const QString command = rest.takeFirst();
   if (command == u"--help" || command == u"-h" || command == u"help") {
-    cli.Out << UiText(txCliHelp, cli.Language);
+    cli.Out << UiText(txCliHelp, cli.Language) << UiText(txCliHelpBom, cli.Language);
     return CliOk;
   }
   if (command == u"convert") {
@@ -170,5 +173,6 @@ int RunCli(const QStringList& arguments, QTextStream* out, QTextStream* err,
   if (command == u"render") return Render(cli, rest);
   if (command == u"export") return Export(cli, rest);
   if (command == u"renumber") return Renumber(cli, rest);
+  if (command == u"bom") return Bom(cli, rest);
   return Usage(cli, UiText(txCliUnknownCommand, cli.Language, command));
 }

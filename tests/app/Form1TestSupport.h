@@ -8,6 +8,7 @@
 #include "Form1.h"
 #include "Prompts.h"
 
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -81,6 +82,22 @@ public:
   std::optional<TPenWidthChange> AskPenWidth(QWidget*) override { return PenWidthAnswer; }
   bool OpenInBrowser(const QUrl& url) override {
     Opened.push_back(url);
+    return true;
+  }
+
+  // The component list: the pages chosen, and where "printing" goes (a PDF file when set).
+  QStringList PageChoiceCaptions;
+  std::optional<std::vector<int>> PagesAnswer;
+  QString PrintToPdf;
+  std::optional<std::vector<int>> AskPages(QWidget*, const QString&, const QIcon&,
+                                           const QStringList& captions, int) override {
+    PageChoiceCaptions = captions;
+    return PagesAnswer;
+  }
+  bool AskPrinter(QWidget*, QPrinter& printer) override {
+    if (PrintToPdf.isEmpty()) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(PrintToPdf);
     return true;
   }
 };
