@@ -56,7 +56,22 @@ QMenu* TCommandTable::Menu(TMenuId menu) const {
   return found == Menus.end() ? nullptr : found->second;
 }
 
+QToolButton* TCommandTable::ToolButton(TCommandId id) const {
+  const auto found = Buttons.find(id);
+  return found == Buttons.end() ? nullptr : found->second;
+}
+
 void TCommandTable::BuildToolBar(QToolBar& bar, const std::function<void()>& aboutToShow) {
+  for (const TToolBarButtonRow& row : ToolBarButtons()) {
+    // The button takes its hint from the action whenever the action changes.
+    Action(row.Id).setToolTip(UiText(row.Hint, Language));
+    auto* button = new QToolButton(&bar);
+    button->setDefaultAction(&Action(row.Id));
+    button->setFixedSize(27, 26);
+    bar.addWidget(button);
+    Buttons[row.Id] = button;
+  }
+  if (!ToolBarButtons().empty()) bar.addSeparator();
   for (const TDropDownRow& row : ToolBarDropDowns()) {
     auto* menu = new QMenu(&Owner);
     for (TCommandId id : row.Commands)

@@ -11,6 +11,7 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class QToolBar;
+class QToolButton;
 class QWidget;
 
 // The actions of the command rows for one window: captions in the window's language,
@@ -28,12 +29,15 @@ public:
   // One menu per menu row that holds commands; `aboutToShow` runs before any menu opens.
   void BuildMenus(QMenuBar& bar, const std::function<void()>& aboutToShow);
   QMenu* Menu(TMenuId menu) const;
-  // The drop-down buttons.
+  // The plain buttons, then the drop-down buttons.
   void BuildToolBar(QToolBar& bar, const std::function<void()>& aboutToShow);
+  // The plain tool-bar button of a command, once the tool bar is built.
+  QToolButton* ToolButton(TCommandId id) const;
 
 private:
   QWidget& Owner;
   int Language;
   std::map<TCommandId, QAction*> Actions;
   std::map<TMenuId, QMenu*> Menus;
+  std::map<TCommandId, QToolButton*> Buttons;
 };

@@ -19,9 +19,30 @@ bool HasSelection(const TCommandState& s) {
 bool PageHasFormSheet(const TCommandState& s) {
   return s.PageHasFormSheet;
 }
+bool CanUndo(const TCommandState& s) {
+  return s.CanUndo;
+}
+bool CanRedo(const TCommandState& s) {
+  return s.CanRedo;
+}
+bool ClipboardOffersPaste(const TCommandState& s) {
+  return s.ClipboardOffersPaste;
+}
 
 const TCommandRow Rows[] = {
     {TCommandId::Exit, TMenuId::File, txCmdExit, 0, nullptr, nullptr},
+    {TCommandId::Undo, TMenuId::Edit, txCmdUndo, (Qt::CTRL | Qt::Key_Z).toCombined(),
+     ":/icons/undo.svg", CanUndo},
+    {TCommandId::Redo, TMenuId::Edit, txCmdRedo, (Qt::CTRL | Qt::Key_Y).toCombined(),
+     ":/icons/redo.svg", CanRedo},
+    {TCommandId::Cut, TMenuId::Edit, txCmdCut, (Qt::CTRL | Qt::Key_X).toCombined(),
+     ":/icons/cut.svg", HasSelection},
+    {TCommandId::Copy, TMenuId::Edit, txCmdCopy, (Qt::CTRL | Qt::Key_C).toCombined(),
+     ":/icons/copy.svg", HasSelection},
+    {TCommandId::Paste, TMenuId::Edit, txCmdPaste, (Qt::CTRL | Qt::Key_V).toCombined(),
+     ":/icons/paste.svg", ClipboardOffersPaste},
+    {TCommandId::Duplicate, TMenuId::Edit, txCmdDuplicate, (Qt::CTRL | Qt::Key_D).toCombined(),
+     ":/icons/duplicate.svg", HasSelection},
     {TCommandId::ZoomPage, TMenuId::None, txCmdZoomPage, Qt::Key_F5, ":/icons/zoom_page.svg",
      nullptr},
     {TCommandId::ZoomElements, TMenuId::None, txCmdZoomElements, Qt::Key_F6,
@@ -56,6 +77,12 @@ const TMenuRow Menus[] = {
     {TMenuId::Help, txMenuHelp, true},
 };
 
+const TToolBarButtonRow Buttons[] = {
+    {TCommandId::Undo, txHintUndo},   {TCommandId::Redo, txHintRedo},
+    {TCommandId::Cut, txHintCut},     {TCommandId::Copy, txHintCopy},
+    {TCommandId::Paste, txHintPaste}, {TCommandId::Duplicate, txHintDuplicate},
+};
+
 const TCommandId ZoomCommands[] = {TCommandId::ZoomPage, TCommandId::ZoomElements,
                                    TCommandId::ZoomSelection};
 const TDropDownRow DropDowns[] = {
@@ -80,4 +107,8 @@ std::span<const TMenuRow> MenuRows() {
 
 std::span<const TDropDownRow> ToolBarDropDowns() {
   return DropDowns;
+}
+
+std::span<const TToolBarButtonRow> ToolBarButtons() {
+  return Buttons;
 }

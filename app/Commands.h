@@ -25,6 +25,12 @@ enum class TCommandId {
   RemoveFormSheet,
   Help,
   About,
+  Undo,
+  Redo,
+  Cut,
+  Copy,
+  Paste,
+  Duplicate,
 };
 
 // The menus of the menu bar, in their order. Commands without a menu are reached from the
@@ -38,6 +44,9 @@ struct TCommandState {
   bool HasSelection = false;
   bool ComponentEditor = false;
   bool PageHasFormSheet = false;
+  bool CanUndo = false;
+  bool CanRedo = false;
+  bool ClipboardOffersPaste = false;
 };
 
 struct TCommandRow {
@@ -67,3 +76,10 @@ struct TDropDownRow {
   std::span<const TCommandId> Commands;
 };
 std::span<const TDropDownRow> ToolBarDropDowns();
+
+// The plain buttons of the tool bar, in their order, each showing its command's picture.
+struct TToolBarButtonRow {
+  TCommandId Id;
+  const TUiText& Hint;
+};
+std::span<const TToolBarButtonRow> ToolBarButtons();

@@ -3,10 +3,12 @@
 
 #include "AboutBox.h"
 #include "CommandTable.h"
+#include "ComponentLinks.h"
 #include "ComponentStatusBar.h"
 #include "DialogPrompts.h"
 #include "DividerSplitter.h"
 #include "DocumentFileIO.h"
+#include "EditCommands.h"
 #include "Editor.h"
 #include "EditorSettings.h"
 #include "FileVersion.h"
@@ -172,9 +174,12 @@ void TForm1::BuildMenus() {
   });
   PageCommands = std::make_unique<TPageCommands>(*this, *Prompt, Lang);
   PageCommands->Bind();
+  EditCommands = std::make_unique<TEditCommands>(*this);
+  EditCommands->Bind();
   const auto refresh = [this] { RefreshCommands(); };
   CommandTable->BuildMenus(*menuBar(), refresh);
   CommandTable->BuildToolBar(*ToolBar1, refresh);
+  EditCommands->ConnectToolBar();
   PageCommands->AddMenus();
 }
 
@@ -277,6 +282,12 @@ void TForm1::ConnectPage(TEditor& page) {
     RefreshAngleSnapCaptions();
     RefreshSnapButtons();
   };
+  events.OnLinksChanged = [this](TEditor& source) {
+    RebuildParentChildLinks(DocPages->Document(), source.LoadedComponents);
+  };
+  events.OnMessage = [this](TEditor&, const QString& text) {
+    Prompt->Tell(this, text, TPrompts::TSeverity::Error);
+  };
   events.OnNextPage = [this](TEditor&) {
     const int count = DocPages->Count();
     const int step = QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier) ? -1 : 1;
@@ -325,6 +336,7 @@ void TForm1::RefreshCommands() {
     state.PageHasFormSheet = std::any_of(elements.begin(), elements.end(),
                                          [](const TElementPtr& e) { return e->FormSheet; });
   }
+  if (EditCommands) EditCommands->FillState(state);
   CommandTable->Refresh(state);
   if (const TEditor* page = CurrentPage())
     CommandTable->Action(TCommandId::EditFormSheet).setChecked(page->EditLayer() == 1);

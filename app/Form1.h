@@ -17,6 +17,7 @@ class QToolBar;
 class TAboutBox;
 class TCommandTable;
 class TComponentStatusBar;
+class TEditCommands;
 class TEditor;
 class TFormSheetBanner;
 class TModeToolBar;
@@ -128,6 +129,7 @@ private:
   std::unique_ptr<TCommandTable> CommandTable;
   std::unique_ptr<TDocumentPages> DocPages;
   std::unique_ptr<TPageCommands> PageCommands;
+  std::unique_ptr<TEditCommands> EditCommands;
   TAboutBox* TitleWindow = nullptr;
   QTimer FirstShowTimer;
   bool FirstShown = false;

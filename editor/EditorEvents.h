@@ -38,6 +38,8 @@ struct TEditorEvents {
   TNotify OnElementsRemoved;
   // Elements arrived by paste or drop.
   TNotify OnLinksChanged;
+  // Something the user asked for cannot be done, such as pasting damaged clipboard data.
+  std::function<void(TEditor&, const QString& message)> OnMessage;
   // Ctrl+Tab in the standard tool.
   TNotify OnNextPage;
   // A double click on the hovered link.
