@@ -19,6 +19,10 @@ struct TEditCase {
   std::function<void(EditorUndo&)> Prepare = nullptr;
 };
 
+void PrintTo(const TEditCase& edit, std::ostream* out) {
+  *out << edit.Name;
+}
+
 class EditorUndo : public SelectToolTest, public ::testing::WithParamInterface<TEditCase> {
 public:
   // The cases reach into the page as the test does.
