@@ -92,6 +92,20 @@ TEST_F(EditCommands, UndoAndRedoAreEnabledByTheCurrentPagesHistory) {
   EXPECT_FALSE(Command(window, TCommandId::Redo).isEnabled());
 }
 
+TEST_F(EditCommands, UndoBringsBackTheDocumentsPageNumberSwitch) {
+  TForm1& window = Start();
+  TDocument& document = window.Pages().Document();
+  AddSelected(window, MakeLine(100, 200, 100));
+  Page().SelectAll();
+  document.ComponentPageNumbers = true;
+  Page().MoveSelectionByKey(Qt::Key_Right);
+  document.ComponentPageNumbers = false;
+  Command(window, TCommandId::Undo).trigger();
+  EXPECT_TRUE(document.ComponentPageNumbers);
+  Command(window, TCommandId::Redo).trigger();
+  EXPECT_FALSE(document.ComponentPageNumbers);
+}
+
 TEST_F(EditCommands, ParentChildLinksSurviveUndoAndRedo) {
   TForm1& window = Start();
   auto parent = std::make_unique<TBauteil>();
