@@ -3,6 +3,7 @@
 #include "UndoSupport.h"
 
 #include "Gruppe.h"
+#include "NodeMenu.h"
 #include "PenWidthChange.h"
 
 #include <functional>
@@ -26,9 +27,11 @@ void PrintTo(const TEditCase& edit, std::ostream* out) {
 class EditorUndo : public SelectToolTest, public ::testing::WithParamInterface<TEditCase> {
 public:
   // The cases reach into the page as the test does.
+  using SelectToolTest::Click;
   using SelectToolTest::Drag;
   using SelectToolTest::Editor;
   using SelectToolTest::Page;
+  using SelectToolTest::RightClick;
   using SelectToolTest::SizeHandle;
 
   void Build() {
@@ -112,6 +115,33 @@ const TEditCase EditCases[] = {
        t.Drag(t.SizeHandle(4), {520, 600});
      }},
 };
+
+// A polyline with four nodes, alone selected, its node menu opened at the third node.
+void OpenNodeMenu(EditorUndo& t) {
+  static_cast<TPolyline&>(*t.Page.Elements[0]).Points = {
+      {100, 100}, {203, 100}, {203, 150}, {300, 150}};
+  t.Editor->DeselectAll();
+  t.Click({150, 100});
+  t.RightClick({203, 150});
+  t.Editor->NodeMenu().hide();
+}
+
+const TEditCase NodeCases[] = {
+    {"RemoveNode", false, [](EditorUndo& t) { t.Editor->NodeMenu().RemoveNode->trigger(); },
+     OpenNodeMenu},
+    {"CutAtNode", false, [](EditorUndo& t) { t.Editor->NodeMenu().CutLine->trigger(); },
+     OpenNodeMenu},
+    {"SnapNodes", false, [](EditorUndo& t) { t.Editor->NodeMenu().SnapToGrid->trigger(); },
+     OpenNodeMenu},
+    {"DragNode", false,
+     [](EditorUndo& t) {
+       t.Drag({203, 150}, {260, 190});
+     },
+     OpenNodeMenu},
+};
+
+INSTANTIATE_TEST_SUITE_P(NodeCommands, EditorUndo, ::testing::ValuesIn(NodeCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 INSTANTIATE_TEST_SUITE_P(EveryCommand, EditorUndo, ::testing::ValuesIn(EditCases),
                          [](const auto& info) { return std::string(info.param.Name); });
