@@ -56,6 +56,11 @@ QMenu* TCommandTable::Menu(TMenuId menu) const {
   return found == Menus.end() ? nullptr : found->second;
 }
 
+QToolButton* TCommandTable::ToolButton(TCommandId id) const {
+  const auto found = Buttons.find(id);
+  return found == Buttons.end() ? nullptr : found->second;
+}
+
 void TCommandTable::BuildToolBar(QToolBar& bar, const std::function<void()>& aboutToShow) {
   for (const TToolBarItem& item : ToolBarItems()) {
     switch (item.Kind) {
@@ -74,6 +79,7 @@ void TCommandTable::BuildToolBar(QToolBar& bar, const std::function<void()>& abo
       button->setAutoRaise(true);
       button->setFixedSize(27, 26);
       bar.addWidget(button);
+      Buttons[item.Id] = button;
       break;
     }
     }

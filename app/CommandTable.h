@@ -11,6 +11,7 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class QToolBar;
+class QToolButton;
 class QWidget;
 
 // The actions of the command rows for one window: captions in the window's language,
@@ -28,8 +29,10 @@ public:
   // One menu per menu row that holds commands; `aboutToShow` runs before any menu opens.
   void BuildMenus(QMenuBar& bar, const std::function<void()>& aboutToShow);
   QMenu* Menu(TMenuId menu) const;
-  // The drop-down buttons.
+  // The buttons, drop-down buttons and gaps of the tool bar's list.
   void BuildToolBar(QToolBar& bar, const std::function<void()>& aboutToShow);
+  // The plain tool-bar button of a command, once the tool bar is built.
+  QToolButton* ToolButton(TCommandId id) const;
 
 private:
   void AddDropDown(QToolBar& bar, const TDropDownRow& row,
@@ -39,4 +42,5 @@ private:
   int Language;
   std::map<TCommandId, QAction*> Actions;
   std::map<TMenuId, QMenu*> Menus;
+  std::map<TCommandId, QToolButton*> Buttons;
 };

@@ -34,6 +34,15 @@ bool GroupSelected(const TCommandState& s) {
 bool OnlyComponentSelected(const TCommandState& s) {
   return s.OnlyComponentSelected;
 }
+bool CanUndo(const TCommandState& s) {
+  return s.CanUndo;
+}
+bool CanRedo(const TCommandState& s) {
+  return s.CanRedo;
+}
+bool ClipboardOffersPaste(const TCommandState& s) {
+  return s.ClipboardOffersPaste;
+}
 
 const TCommandRow Rows[] = {
     // The document as a whole; the templates have a menu of their own inside "Datei".
@@ -48,6 +57,18 @@ const TCommandRow Rows[] = {
     {TCommandId::ExploreTemplates, TMenuId::None, txCmdExploreTemplates, 0, nullptr, nullptr},
     {TCommandId::ImportPicture, TMenuId::File, txCmdImportPicture, 0, nullptr, nullptr},
     {TCommandId::Exit, TMenuId::File, txCmdExit, 0, nullptr, nullptr},
+    {TCommandId::Undo, TMenuId::Edit, txCmdUndo, (Qt::CTRL | Qt::Key_Z).toCombined(),
+     ":/icons/undo.svg", CanUndo},
+    {TCommandId::Redo, TMenuId::Edit, txCmdRedo, (Qt::CTRL | Qt::Key_Y).toCombined(),
+     ":/icons/redo.svg", CanRedo},
+    {TCommandId::Cut, TMenuId::Edit, txCmdCut, (Qt::CTRL | Qt::Key_X).toCombined(),
+     ":/icons/cut.svg", HasSelection},
+    {TCommandId::Copy, TMenuId::Edit, txCmdCopy, (Qt::CTRL | Qt::Key_C).toCombined(),
+     ":/icons/copy.svg", HasSelection},
+    {TCommandId::Paste, TMenuId::Edit, txCmdPaste, (Qt::CTRL | Qt::Key_V).toCombined(),
+     ":/icons/paste.svg", ClipboardOffersPaste},
+    {TCommandId::Duplicate, TMenuId::Edit, txCmdDuplicate, (Qt::CTRL | Qt::Key_D).toCombined(),
+     ":/icons/duplicate.svg", HasSelection},
     {TCommandId::ZoomPage, TMenuId::None, txCmdZoomPage, Qt::Key_F5, ":/icons/zoom_page.svg",
      nullptr},
     {TCommandId::ZoomElements, TMenuId::None, txCmdZoomElements, Qt::Key_F6,
@@ -142,6 +163,13 @@ const TToolBarItem ToolBar[] = {
     Button(TCommandId::OpenDocument, txHintOpen),
     Button(TCommandId::SaveDocument, txHintSave),
     Gap,
+    Button(TCommandId::Undo, txHintUndo),
+    Button(TCommandId::Redo, txHintRedo),
+    Gap,
+    Button(TCommandId::Cut, txHintCut),
+    Button(TCommandId::Copy, txHintCopy),
+    Button(TCommandId::Paste, txHintPaste),
+    Button(TCommandId::Duplicate, txHintDuplicate),
     Button(TCommandId::Delete, txHintDelete),
     Gap,
     Button(TCommandId::ToFront, txHintToFront),

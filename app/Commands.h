@@ -58,6 +58,12 @@ enum class TCommandId {
   Renumber,
   SearchComponents,
   PartsList,
+  Undo,
+  Redo,
+  Cut,
+  Copy,
+  Paste,
+  Duplicate,
 };
 
 // The menus of the menu bar, in their order. Commands without a menu are reached from the
@@ -76,6 +82,9 @@ struct TCommandState {
   bool MagneticLineSelected = false;
   // Exactly one element is selected and it is a component.
   bool OnlyComponentSelected = false;
+  bool CanUndo = false;
+  bool CanRedo = false;
+  bool ClipboardOffersPaste = false;
 };
 
 struct TCommandRow {

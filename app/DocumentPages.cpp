@@ -35,6 +35,7 @@ TEditor* TDocumentPages::Current() const {
 
 TEditor& TDocumentPages::AddCanvas(TPageData& page) {
   auto* editor = new TEditor(&page);
+  editor->ComponentPageNumbers = &Doc.ComponentPageNumbers;
   Editors.push_back(editor);
   if (OnPageCreated) OnPageCreated(*editor);
   Switching = true;

@@ -2,7 +2,9 @@
 #include "Form1.h"
 
 #include "AboutBox.h"
+#include "ClipboardCommands.h"
 #include "CommandTable.h"
+#include "ComponentLinks.h"
 #include "ComponentNumbers.h"
 #include "ComponentStatusBar.h"
 #include "DialogPrompts.h"
@@ -36,9 +38,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -196,9 +198,12 @@ void TForm1::BuildMenus() {
   NumberingCommands->Bind();
   PartsListCommand = std::make_unique<TPartsListCommand>(*this, *Prompt, Lang);
   PartsListCommand->Bind();
+  ClipboardCommands = std::make_unique<TClipboardCommands>(*this);
+  ClipboardCommands->Bind();
   const auto refresh = [this] { RefreshCommands(); };
   CommandTable->BuildMenus(*menuBar(), refresh);
   CommandTable->BuildToolBar(*ToolBar1, refresh);
+  ClipboardCommands->ConnectToolBar();
   PageCommands->AddMenus();
   FileCommands->AddMenus();
 }
@@ -305,6 +310,12 @@ void TForm1::ConnectPage(TEditor& page) {
   events.OnAskValue = [this](TEditor& source, TBauteil& component) {
     if (NumberingCommands) NumberingCommands->AskValue(source, component);
   };
+  events.OnLinksChanged = [this](TEditor& source) {
+    RebuildParentChildLinks(DocPages->Document(), source.LoadedComponents);
+  };
+  events.OnMessage = [this](TEditor&, const QString& text) {
+    Prompt->Tell(this, text, TPrompts::TSeverity::Error);
+  };
   events.OnNextPage = [this](TEditor&) {
     const int count = DocPages->Count();
     const int step = QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier) ? -1 : 1;
@@ -362,6 +373,7 @@ void TForm1::RefreshCommands() {
         std::any_of(elements.begin(), elements.end(),
                     [](const TElementPtr& e) { return e->Selected && e->Kind == ekBauteil; });
   }
+  if (ClipboardCommands) ClipboardCommands->FillState(state);
   CommandTable->Refresh(state);
   if (const TEditor* page = CurrentPage())
     CommandTable->Action(TCommandId::EditFormSheet).setChecked(page->EditLayer() == 1);

@@ -15,13 +15,14 @@
 class QTabBar;
 class QToolBar;
 class TAboutBox;
+class TClipboardCommands;
 class TCommandTable;
 class TComponentStatusBar;
+class TEditCommands;
 class TEditor;
 class TFileCommands;
 class TFormSheetBanner;
 class TModeToolBar;
-class TEditCommands;
 class TNumberingCommands;
 class TPageCommands;
 class TPartsListCommand;
@@ -138,6 +139,7 @@ private:
   std::unique_ptr<TFileCommands> FileCommands;
   std::unique_ptr<TNumberingCommands> NumberingCommands;
   std::unique_ptr<TPartsListCommand> PartsListCommand;
+  std::unique_ptr<TClipboardCommands> ClipboardCommands;
   TAboutBox* TitleWindow = nullptr;
   QTimer FirstShowTimer;
   bool FirstShown = false;

@@ -13,6 +13,7 @@
 #include "SelectionHandles.h"
 #include "ToolMode.h"
 #include "ToolPage.h"
+#include "UndoHistory.h"
 
 #include <QWidget>
 #include <functional>
@@ -220,12 +221,21 @@ public:
   bool CanRedo() const;
   // Forgets both histories, as after a save.
   void ClearHistory();
+  const TUndoHistory& History() const { return UndoSteps; }
+  // The document's switch for page numbers in identifiers, which every undo step records and
+  // puts back; none for a canvas without a document.
+  bool* ComponentPageNumbers = nullptr;
+  // The components that the last paste, undo or redo read into the page, for the main window
+  // to rebuild their parent-child links; it empties the list when it has.
+  std::vector<TElement*> LoadedComponents;
 
   // The editor clipboard (EditorClipboard.cpp).
   void Copy();
   void Cut();
   void Paste();
   void Duplicate();
+  // What a paste would take from the clipboard: Velto elements, plain text or a picture.
+  static bool ClipboardOffersPaste();
 
   // Placing mode (Placing.cpp): the selected elements hang on the pointer with the centre
   // of their box until a press drops them.
@@ -296,6 +306,10 @@ private:
   void RepeatAutoScroll();
   void SetMovingElementsVisible(bool visible);
   TPageMapping ScreenMapping() const;
+  void StepHistory(bool undo);
+  // The elements from `first` on arrived by paste: they join the edit layer, selected, and
+  // components get numbers of their own.
+  void AdoptPasted(size_t first);
 
   std::unique_ptr<TPageData> OwnedPage;
   TPageData* PageData;
@@ -306,6 +320,7 @@ private:
   bool IgnoreNextPress = false;
   TSelectionHandles SelectionHandles;
   TSelectTool Tool{*this};
+  TUndoHistory UndoSteps;
   TPageContextMenu* PageMenu;
   TNodeMenu* NodesMenu;
   std::optional<TPageMapping> ForeignMapping;

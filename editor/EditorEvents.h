@@ -41,6 +41,8 @@ struct TEditorEvents {
   TNotify OnLinksChanged;
   // A component placed from the library asks for its value.
   std::function<void(TEditor&, TBauteil&)> OnAskValue;
+  // Something the user asked for cannot be done, such as pasting damaged clipboard data.
+  std::function<void(TEditor&, const QString& message)> OnMessage;
   // Ctrl+Tab in the standard tool.
   TNotify OnNextPage;
   // A double click on the hovered link.

@@ -46,6 +46,10 @@ TPageContextMenu::TPageContextMenu(TEditor& page) : QMenu(&page), Page(page) {
   ShowChilds->menuAction()->setEnabled(false);
 
   connect(Properties, &QAction::triggered, this, [this] { Page.ShowProperties(OpenedAt); });
+  connect(Cut, &QAction::triggered, this, [this] { Page.Cut(); });
+  connect(Copy, &QAction::triggered, this, [this] { Page.Copy(); });
+  connect(Paste, &QAction::triggered, this, [this] { Page.Paste(); });
+  connect(Duplicate, &QAction::triggered, this, [this] { Page.Duplicate(); });
   connect(Delete, &QAction::triggered, this, [this] { Page.DeleteSelection(); });
   connect(ToFront, &QAction::triggered, this, [this] { Page.BringToFront(); });
   connect(ToBack, &QAction::triggered, this, [this] { Page.SendToBack(); });
@@ -67,9 +71,10 @@ void TPageContextMenu::Prepare(bool elementUnderPointer) {
     return e->Selected && e->Kind == ekGruppe;
   });
   Properties->setEnabled(elementUnderPointer || selected == 1);
-  for (QAction* action :
-       {Delete, ToFront, ToBack, Rotate, Scale, MirrorHorizontal, MirrorVertical, Colorize})
+  for (QAction* action : {Cut, Copy, Duplicate, Delete, ToFront, ToBack, Rotate, Scale,
+                          MirrorHorizontal, MirrorVertical, Colorize})
     action->setEnabled(selected > 0);
+  Paste->setEnabled(TEditor::ClipboardOffersPaste());
   Group->setEnabled(selected >= 2);
   Ungroup->setEnabled(anySelectedGroup);
 

@@ -6,8 +6,8 @@
 class TEditor;
 
 // The menu a right click opens on a page in the standard tool. The page runs the editing
-// items itself; clipboard, parent-child and library items are the program's to connect, as
-// are their enabling, which it computes when the menu is about to show.
+// and clipboard items itself; parent-child and library items are the program's to connect,
+// as are their enabling, which it computes when the menu is about to show.
 class TPageContextMenu : public QMenu {
 public:
   explicit TPageContextMenu(TEditor& page);
@@ -33,8 +33,8 @@ public:
   QAction* UnfixDimension;
   QAction* AddToLibrary;
 
-  // Enables the editing items for the page's selection; properties also when an element is
-  // under the pointer.
+  // Enables the editing items for the page's selection, properties also when an element is
+  // under the pointer, and paste when the clipboard holds something to paste.
   void Prepare(bool elementUnderPointer);
 
   // Where the menu was opened, in screen pixels: the properties item edits what lies there.

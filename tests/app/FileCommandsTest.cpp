@@ -120,7 +120,7 @@ TEST_F(FileCommands, PendingUndoHistoryCountsAsChanged) {
   StartWith();
   TEditor& page = Page();
   page.PushUndo();
-  if (!page.CanUndo()) GTEST_SKIP() << "the page canvas keeps no undo history yet";
+  ASSERT_TRUE(page.CanUndo());
   ASSERT_FALSE(Doc().Modified);
   EXPECT_TRUE(Window->Files().DocumentChanged());
   FilePrompts.Answer = TAnswer::Cancel;

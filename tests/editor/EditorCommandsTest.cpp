@@ -50,7 +50,8 @@ TEST_F(EditorCommands, GroupAndUngroupKeepTheOrder) {
   EXPECT_EQ(group.Children[0].get(), &b);
   EXPECT_EQ(group.Children[1].get(), &d);
   EXPECT_EQ(Selected(), std::vector<TElement*>{&group});
-  EXPECT_EQ(changes, 1);
+  // Once for the undo step it records, once for the grouping.
+  EXPECT_EQ(changes, 2);
   // The group is one element now: a click on one member picks the whole.
   Click({600, 500});
   Click({150, 400});
