@@ -16,6 +16,7 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QTabBar>
 #include <QTimer>
@@ -216,5 +217,36 @@ TEST_F(MainWindowInput, HelpOpensTheProgramsOwnPageInTheBrowser) {
   }
   EXPECT_TRUE(Prompts.Told.isEmpty());
   EXPECT_EQ(Window->Commands().Action(TCommandId::Help).shortcut(), QKeySequence(Qt::Key_F1));
+}
+} // namespace
+
+namespace {
+using MainWindowDrawing = MainWindowTest;
+
+TEST_F(MainWindowDrawing, BuildingALineLocksTheWindowUntilItIsEnded) {
+  TForm1& window = Start();
+  QTest::mouseClick(window.ModeBar().Button(tmLines), Qt::LeftButton);
+  TEditor& page = Page();
+  page.SetZoom(1);
+  page.SetScrollPosition({0, 0});
+  QTest::mouseMove(&page, {100, 100});
+  QTest::mouseClick(&page, Qt::LeftButton, {}, {100, 100});
+  EXPECT_TRUE(page.Building);
+  EXPECT_FALSE(window.menuBar()->isEnabled());
+  EXPECT_FALSE(window.ModeBar().isEnabled());
+  EXPECT_FALSE(window.PageTabs().isEnabled());
+  QTest::mouseMove(&page, {200, 100});
+  QTest::mouseClick(&page, Qt::LeftButton, {}, {200, 100});
+  QTest::mouseClick(&page, Qt::RightButton, {}, {200, 100});
+  EXPECT_FALSE(page.Building);
+  EXPECT_TRUE(window.menuBar()->isEnabled());
+  EXPECT_TRUE(window.ModeBar().isEnabled());
+  ASSERT_EQ(page.Page().Elements.size(), 1u);
+  // The tool stays for the next line; a right click with nothing built returns to the
+  // standard tool.
+  EXPECT_EQ(window.ModeBar().ShownTool(), tmLines);
+  QTest::mouseClick(&page, Qt::RightButton, {}, {300, 300});
+  EXPECT_EQ(page.ToolMode, tmStandard);
+  EXPECT_EQ(window.ModeBar().ShownTool(), tmStandard);
 }
 } // namespace

@@ -2,6 +2,10 @@
 #include "editor/DrawToolSupport.h"
 
 #include "Bezier.h"
+#include "LengthFormat.h"
+
+#include <QLocale>
+#include <cmath>
 
 namespace {
 TFloatRect BoundsOf(const TElement& e) {
@@ -105,6 +109,11 @@ TEST_F(DrawToolTest, LinesAreClickedPointByPointAndEndedWithTheRightButton) {
     ++stateChanges;
     building.push_back(e.Building);
   };
+  QString angle, length;
+  Editor->Events.OnInfoText = [&](TEditor&, const QString& a, TColor, const QString& b) {
+    angle = a;
+    length = b;
+  };
   Use(tmLines);
   Hover({100, 100});
   Click({100, 100});
@@ -112,10 +121,15 @@ TEST_F(DrawToolTest, LinesAreClickedPointByPointAndEndedWithTheRightButton) {
   Click({300, 100});
   // A second click on the same spot adds no zero-length segment.
   Click({300, 100});
+  Hover({340, 170});
+  // The floating segment's angle, folded into 0 .. 90 degrees, and its length.
+  EXPECT_EQ(angle, QLocale().toString(45.0, 'f', 1) + QChar(0x00B0));
+  EXPECT_EQ(length, LengthText(std::sqrt(2.0) * 40, 1) + " mm");
   Hover({300, 200});
   Click({300, 200});
   EXPECT_TRUE(Editor->Building);
   RightPress({300, 200});
+  EXPECT_EQ(angle, "");
   auto* line = Only<TPolyline>();
   ASSERT_TRUE(line);
   EXPECT_EQ(line->Points, (std::vector<TFloatPoint>{{100, 100}, {300, 100}, {300, 200}}));
