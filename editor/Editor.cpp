@@ -534,7 +534,9 @@ void TEditor::mouseReleaseEvent(QMouseEvent* event) {
 
 void TEditor::mouseDoubleClickEvent(QMouseEvent* event) {
   LastGlobalPointer = event->globalPosition().toPoint();
-  if (event->button() != Qt::LeftButton || ToolMode != tmStandard) return;
+  // Quick clicks of the drawing tools are clicks each: a second point, another dot.
+  if (ToolMode != tmStandard) return mousePressEvent(event);
+  if (event->button() != Qt::LeftButton) return;
   if (ShowProperties(event->globalPosition().toPoint())) IgnoreNextPress = true;
 }
 

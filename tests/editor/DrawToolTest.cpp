@@ -279,3 +279,19 @@ TEST_F(DrawToolTest, ChoosingADrawingToolDeselectsAndHidesThePointer) {
   Use(tmStandard);
   EXPECT_EQ(Editor->cursor().shape(), Qt::ArrowCursor);
 }
+
+TEST_F(DrawToolTest, AQuickSecondClickIsAPointOfItsOwn) {
+  Use(tmLines);
+  Hover({100, 100});
+  Click({100, 100});
+  Hover({200, 100});
+  // A click soon after the last one arrives as a double click.
+  Mouse(QEvent::MouseButtonDblClick, {200, 100}, Qt::LeftButton, Qt::LeftButton, {});
+  Release({200, 100});
+  Hover({200, 200});
+  Click({200, 200});
+  RightPress({200, 200});
+  auto* line = Only<TPolyline>();
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->Points.size(), 3u);
+}
