@@ -270,6 +270,18 @@ TEST_F(DrawToolTest, ZoomToolStepsAboutTheClickAndStopsAtTheLimit) {
   EXPECT_NEAR(Editor->Zoom(), 30 / 1.4, 1e-3);
 }
 
+TEST_F(DrawToolTest, ZoomToolFramesAreZoomedInto) {
+  Use(tmZoom);
+  // 200 by 150 units: the frame fills the client area of about 800 by 600 pixels.
+  Drag({100, 100}, {300, 250});
+  EXPECT_GT(Editor->Zoom(), 3.5);
+  EXPECT_LT(Editor->Zoom(), 4.1);
+  EXPECT_TRUE(Editor->Overlays().IsEmpty());
+  const QPoint middle = Editor->ToPagePixels({200, 175}) - Scroll();
+  EXPECT_NEAR(middle.x(), Editor->ClientSize().width() / 2, 3);
+  EXPECT_NEAR(middle.y(), Editor->ClientSize().height() / 2, 3);
+}
+
 TEST_F(DrawToolTest, ChoosingADrawingToolDeselectsAndHidesThePointer) {
   auto& line = Add(MakeLine(100, 300, 200));
   Editor->Select(line, true);
