@@ -90,3 +90,19 @@ TEST(RubberBand, StretchedWiresLoseNodesThatMeetAndVanishWhenNothingIsLeft) {
     }
   }
 }
+
+TEST_F(RubberBandTest, ADraggedWireEndSnapsOntoAPinNearThePointer) {
+  Click({200, 450});
+  ASSERT_TRUE(Loose->Selected);
+  ASSERT_TRUE(Editor->NodeHandlesVisible());
+  // The end node's handle, pulled to 3 units beside the pin: the grid would give (340, 250)
+  // only by chance, so the pin is put off the grid first.
+  Component->MoveBy({3, 4});
+  Press({300, 450});
+  MoveTo({320, 350});
+  MoveTo({347, 259});
+  ASSERT_EQ(Editor->Markers().Points.size(), 1u);
+  EXPECT_EQ(Editor->Markers().Points.front(), (TFloatPoint{343, 254}));
+  Release({347, 259});
+  EXPECT_EQ(Loose->Points.back(), (TFloatPoint{343, 254}));
+}
