@@ -54,10 +54,18 @@ void TRubberBand::Prepare(const TElementList& elements, int layer, bool stretch)
   for (const TElementPtr& element : elements)
     if (element->Selected) element->AddSnapPoints(MovingConnections);
   if (!stretch || MovingConnections.empty()) return;
+  // Most points of a page lie far from the moved ones; one box test sends them away.
+  TFloatRect reach{MovingConnections.front()->X, MovingConnections.front()->Y,
+                   MovingConnections.front()->X, MovingConnections.front()->Y};
+  for (const TFloatPoint* c : MovingConnections)
+    reach = {std::min(reach.Left, c->X - 1), std::min(reach.Top, c->Y - 1),
+             std::max(reach.Right, c->X + 1), std::max(reach.Bottom, c->Y + 1)};
   for (const TElementPtr& element : elements) {
     if (element->Selected || !OnEditLayer(*element, layer)) continue;
     bool taken = false;
     for (TFloatPoint* p : StretchablePoints(*element)) {
+      if (p->X < reach.Left || p->X > reach.Right || p->Y < reach.Top || p->Y > reach.Bottom)
+        continue;
       const bool onConnection =
           std::any_of(MovingConnections.begin(), MovingConnections.end(),
                       [p](const TFloatPoint* c) { return IsSamePoint(*c, *p); });
