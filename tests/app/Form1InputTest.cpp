@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QDir>
 #include <QEventLoop>
 #include <QLabel>
 #include <QMenu>
@@ -237,7 +238,11 @@ TEST_F(MainWindowDrawing, BuildingALineLocksTheWindowUntilItIsEnded) {
   EXPECT_FALSE(window.PageTabs().isEnabled());
   QTest::mouseMove(&page, {200, 100});
   QTest::mouseClick(&page, Qt::LeftButton, {}, {200, 100});
-  QTest::mouseClick(&page, Qt::RightButton, {}, {200, 100});
+  QTest::mouseMove(&page, {260, 160});
+  const QString folder = qEnvironmentVariable("VELTO_PICTURE_DIR");
+  if (!folder.isEmpty())
+    window.grab().save(QDir(folder).filePath(QStringLiteral("window_building.png")));
+  QTest::mouseClick(&page, Qt::RightButton, {}, {260, 160});
   EXPECT_FALSE(page.Building);
   EXPECT_TRUE(window.menuBar()->isEnabled());
   EXPECT_TRUE(window.ModeBar().isEnabled());
