@@ -159,6 +159,8 @@ bool TEditor::ToolPress(QMouseEvent& event) {
 }
 
 void TEditor::FollowToolMode() {
+  // Placing is not passed on between pages: a page that took it over has nothing hanging.
+  if (ToolMode == tmPlacing && !DraggingPlaced) ToolMode = tmStandard;
   // Pages given a tool by the page list, without SetTool, take its pointer and drawing mode
   // when the pointer first comes.
   if (AppliedTool == ToolMode) return;

@@ -61,6 +61,13 @@ void TEditor::DropPlaced() {
   if (Events.OnToolFinished) Events.OnToolFinished(*this);
 }
 
+void TEditor::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  // The page is left while elements hang on the pointer (another page was chosen): they
+  // would hang there unseen, so they go as with Esc.
+  if (ToolMode == tmPlacing && DraggingPlaced) CancelPlacing();
+}
+
 void TEditor::CancelPlacing() {
   Tool.CancelPlacing();
   HideOverlays();

@@ -73,3 +73,20 @@ TEST_F(DrawToolTest, HoveringShowsAComponentsLabelsAndAWiresLength) {
   EXPECT_EQ(first, "");
   EXPECT_EQ(second, "");
 }
+
+TEST_F(PlacingTest, LeavingThePageThrowsThePlacedElementsAwayAndTheNextPageDoesNotPlace) {
+  Hover({400, 300});
+  Editor->hide();
+  EXPECT_TRUE(Page.Elements.empty());
+  EXPECT_EQ(Editor->ToolMode, tmStandard);
+  EXPECT_EQ(Finished, 1);
+  // A page handed the placing mode without anything on the pointer falls back to the
+  // standard tool at the first pointer move instead of swallowing a click.
+  Editor->show();
+  auto& line = Add(MakeLine(100, 300, 200));
+  Editor->ToolMode = tmPlacing;
+  Hover({200, 200});
+  EXPECT_EQ(Editor->ToolMode, tmStandard);
+  Click({200, 200});
+  EXPECT_TRUE(line.Selected);
+}
