@@ -307,3 +307,27 @@ TEST_F(DrawToolTest, AQuickSecondClickIsAPointOfItsOwn) {
   ASSERT_TRUE(line);
   EXPECT_EQ(line->Points.size(), 3u);
 }
+
+TEST_F(DrawToolTest, ConnectionPointsAreNearByTenPixelsBetweenHalfAndFiveMillimetres) {
+  Add(MakeLine(500, 1000, 1000));
+  Use(tmLines);
+  struct TCase {
+    double Zoom;
+    float Away; // units right of and below the wire's end
+    bool Connected;
+  };
+  const TCase cases[] = {
+      {0.2, 45, true},  {0.2, 55, false}, // 10 pixels would be 50 units: 5 mm is the most
+      {2, 4, true},     {2, 6, false},    // 10 pixels would be 5 units
+      {0.05, 49, true}, {0.05, 60, false},
+  };
+  for (const TCase& c : cases) {
+    Editor->SetZoom(c.Zoom);
+    const float units = 1000 + c.Away;
+    Hover(QPointF(units * c.Zoom, units * c.Zoom));
+    EXPECT_EQ(Editor->Crosshair().Connected, c.Connected) << c.Zoom << " " << c.Away;
+    if (c.Connected) {
+      EXPECT_EQ(Editor->Crosshair().Point, (TFloatPoint{1000, 1000}));
+    }
+  }
+}
