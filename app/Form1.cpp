@@ -139,6 +139,10 @@ void TForm1::BuildLayout() {
   row->setSpacing(0);
   TB_Modus = new TModeToolBar(Lang, drawing);
   TB_Modus->OnToolChosen = [this](TToolMode tool) { SelectTool(tool); };
+  // These tools need dialogs that have yet to be written; their buttons wait for them.
+  for (const TToolMode unfinished :
+       {tmText, tmTextRect, tmBitmap, tmSpecialForm, tmDimension, tmMeasure})
+    if (QAbstractButton* button = TB_Modus->Button(unfinished)) button->setVisible(false);
   row->addWidget(TB_Modus);
 
   auto* column = new QVBoxLayout;
@@ -228,10 +232,27 @@ void TForm1::BuildStatusBar() {
     for (const int tenths : SnapAngles)
       connect(menu->addAction(AngleSnapCaption(tenths, Lang)), &QAction::triggered, this,
               [this, rotation, tenths] { ChooseAngleSnap(rotation, tenths); });
-    connect(menu->addAction(UiText(txAngleSnapOther, Lang)), &QAction::triggered, this,
+    QAction* other = menu->addAction(UiText(txAngleSnapOther, Lang));
+    connect(other, &QAction::triggered, this,
             [this, rotation] { ChooseAngleSnap(rotation, std::nullopt); });
     connect(menu->addAction(UiText(txAngleSnapOff, Lang)), &QAction::triggered, this,
             [this, rotation] { ChooseAngleSnap(rotation, 0); });
+    // The entry of the current angle is checked; an angle typed in checks "...".
+    for (QAction* action : menu->actions())
+      action->setCheckable(true);
+    connect(menu, &QMenu::aboutToShow, this, [menu, other, rotation] {
+      const int angle = rotation ? EditorSettings().RotationAngleSnap : EditorSettings().AngleSnap;
+      const QList<QAction*> actions = menu->actions();
+      bool found = false;
+      for (int i = 0; i < actions.size(); ++i) {
+        const int value = i < int(std::size(SnapAngles)) ? SnapAngles[i]
+                          : actions[i] == other          ? -1
+                                                         : 0;
+        actions[i]->setChecked(value == angle);
+        found = found || value == angle;
+      }
+      other->setChecked(!found);
+    });
     (rotation ? bar.SB_DrehWinkelfang : bar.SB_Winkelfang)->setMenu(menu);
   }
 
@@ -334,7 +355,7 @@ void TForm1::CurrentPageChanged(TEditor& page) {
 
 void TForm1::SelectTool(TToolMode tool) {
   TB_Modus->ShowTool(tool);
-  if (TEditor* page = CurrentPage()) page->ToolMode = tool;
+  if (TEditor* page = CurrentPage()) page->SetTool(tool);
   if (const TModeButton* button = ModeButtonOf(tool))
     StatusBar->SetHelpLines(UiText(button->FirstHelp, Lang),
                             button->SecondHelp ? UiText(*button->SecondHelp, Lang) : QString());

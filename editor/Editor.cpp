@@ -405,7 +405,7 @@ void TEditor::paintEvent(QPaintEvent* event) {
   options.FormSheetOnly = Layer == 1;
   options.GreyBackground = Layer == 1 || ReferencePointMode;
   options.Grid = EditorSettings().GridContrast > 0;
-  options.SkipLastElement = Building;
+  options.SkipLastElement = Building || Drawing.Dragging();
   options.SkipSelected = (ToolMode == tmPlacing && DraggingPlaced) || SelectionHidden;
   ++PaintCount.Paints;
   PaintCount.PixelsPainted += qint64(event->rect().width()) * event->rect().height();
@@ -431,6 +431,12 @@ TFloatPoint TEditor::SnapOffsetToGrid(TFloatPoint offset, Qt::KeyboardModifiers 
 
 void TEditor::DragReadout(TFloatPoint snapped, QString& third, QString& fourth) const {
   if (ToolMode == tmStandard && Tool.Readout(third, fourth)) return;
+  TFloatPoint offset;
+  if (Drawing.Readout(offset)) {
+    third = QStringLiteral("dX: ") + LengthText(offset.X, PageData->Scale);
+    fourth = QStringLiteral("dY: ") + LengthText(offset.Y, PageData->Scale);
+    return;
+  }
   third = QStringLiteral("dX: ") + LengthText(snapped.X - PressPoint.X, PageData->Scale);
   fourth = QStringLiteral("dY: ") + LengthText(snapped.Y - PressPoint.Y, PageData->Scale);
 }
@@ -449,6 +455,7 @@ void TEditor::SendStatus(QPointF pagePixel, Qt::KeyboardModifiers modifiers) {
 }
 
 void TEditor::mousePressEvent(QMouseEvent* event) {
+  FollowToolMode();
   LastGlobalPointer = event->globalPosition().toPoint();
   LastModifiers = event->modifiers();
   if (event->button() == Qt::MiddleButton) {
@@ -458,7 +465,11 @@ void TEditor::mousePressEvent(QMouseEvent* event) {
     return;
   }
   if (event->button() == Qt::RightButton) {
-    if (ToolMode == tmStandard && !LeftDown) PressRight(event->position());
+    if (LeftDown) return;
+    if (ToolMode == tmStandard)
+      PressRight(event->position());
+    else
+      ToolPress(*event);
     return;
   }
   if (event->button() != Qt::LeftButton) return;
@@ -466,13 +477,22 @@ void TEditor::mousePressEvent(QMouseEvent* event) {
     IgnoreNextPress = false;
     return;
   }
+  if (ToolMode == tmPlacing) {
+    // The press drops what hangs on the pointer and starts nothing.
+    ToolPress(*event);
+    return;
+  }
   LeftDown = true;
   PressPagePixel = event->position();
   PressPoint = SnapToGrid(ToDrawing(event->position()), event->modifiers());
-  if (ToolMode == tmStandard) Tool.Press(event->position(), event->modifiers());
+  if (ToolMode == tmStandard)
+    Tool.Press(event->position(), event->modifiers());
+  else
+    ToolPress(*event);
 }
 
 void TEditor::mouseMoveEvent(QMouseEvent* event) {
+  FollowToolMode();
   LastGlobalPointer = event->globalPosition().toPoint();
   LastModifiers = event->modifiers();
   LeftDown = event->buttons() & Qt::LeftButton;
@@ -487,10 +507,14 @@ void TEditor::mouseMoveEvent(QMouseEvent* event) {
   if (ToolMode == tmStandard) {
     // A release that went elsewhere (a dialog opened meanwhile) still ends the drag.
     if (Tool.ButtonDown() && !LeftDown) Tool.Release(event->position(), event->modifiers());
-    if (LeftDown)
+    if (LeftDown) {
       Tool.Move(event->position(), event->modifiers());
-    else
+    } else {
       Tool.Hover(event->position(), event->modifiers());
+      ShowHoverInfo(event->position());
+    }
+  } else {
+    ToolMove(*event);
   }
   SendStatus(event->position(), event->modifiers());
   if (LeftDown || Building || ToolMode == tmPlacing) AutoScroll(event->position().toPoint());
@@ -500,13 +524,19 @@ void TEditor::mouseReleaseEvent(QMouseEvent* event) {
   LastGlobalPointer = event->globalPosition().toPoint();
   if (event->button() == Qt::MiddleButton) Panning = false;
   if (event->button() != Qt::LeftButton) return;
+  if (!LeftDown) return;
   LeftDown = false;
-  if (ToolMode == tmStandard) Tool.Release(event->position(), event->modifiers());
+  if (ToolMode == tmStandard)
+    Tool.Release(event->position(), event->modifiers());
+  else
+    ToolRelease(*event);
 }
 
 void TEditor::mouseDoubleClickEvent(QMouseEvent* event) {
   LastGlobalPointer = event->globalPosition().toPoint();
-  if (event->button() != Qt::LeftButton || ToolMode != tmStandard) return;
+  // Quick clicks of the drawing tools are clicks each: a second point, another dot.
+  if (ToolMode != tmStandard) return mousePressEvent(event);
+  if (event->button() != Qt::LeftButton) return;
   if (ShowProperties(event->globalPosition().toPoint())) IgnoreNextPress = true;
 }
 
@@ -544,15 +574,21 @@ void TEditor::PressRight(QPointF pagePixel) {
 void TEditor::SetMovingElementsVisible(bool visible) {
   TElementList& elements = PageData->Elements;
   if (visible) {
-    for (const TElementPtr& element : elements)
+    // Only what was hidden here: wires stretched by a move stay hidden behind their preview.
+    for (TElement* element : ScrollHidden)
       element->Visible = true;
+    ScrollHidden.clear();
     return;
   }
+  const auto hide = [this](TElement& element) {
+    if (!element.Visible) return;
+    element.Visible = false;
+    ScrollHidden.push_back(&element);
+  };
   for (const TElementPtr& element : elements)
-    if (element->Selected) element->Visible = false;
-  const bool lastMoves =
-      Building || ToolMode == tmRectangle || ToolMode == tmCircle || ToolMode == tmSpecialForm;
-  if (lastMoves && !elements.empty()) elements.back()->Visible = false;
+    if (element->Selected) hide(*element);
+  const bool lastMoves = Building || Drawing.Dragging();
+  if (lastMoves && !elements.empty()) hide(*elements.back());
 }
 
 void TEditor::AutoScroll(QPoint pagePixel) {
@@ -670,10 +706,7 @@ void TEditor::keyPressEvent(QKeyEvent* event) {
     DeleteSelection();
     return;
   case Qt::Key_Escape:
-    if (ToolMode != tmStandard) break;
-    HideSizeHandles();
-    HideNodeHandles();
-    DeselectAll();
+    FinishTool();
     return;
   case Qt::Key_Return:
   case Qt::Key_Enter:
@@ -717,6 +750,8 @@ void TEditor::SetPointer(TPointer pointer) {
 }
 
 void TEditor::FireChange() {
+  // The element under the pointer may be another one now, or gone.
+  HoverShown = false;
   if (Events.OnChange) Events.OnChange(*this);
 }
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ConnectionMarkers.h"
+#include "Crosshair.h"
+#include "DrawTool.h"
 #include "EditorEvents.h"
 #include "EditorSettings.h"
 #include "ElementListStream.h"
@@ -11,6 +14,7 @@
 #include "Renumbering.h"
 #include "SelectTool.h"
 #include "SelectionHandles.h"
+#include "Selector.h"
 #include "ToolMode.h"
 #include "ToolPage.h"
 #include "UndoHistory.h"
@@ -240,6 +244,21 @@ public:
   // Placing mode (Placing.cpp): the selected elements hang on the pointer with the centre
   // of their box until a press drops them.
   void StartPlacing();
+  // Drops the placed elements where they hang; with RepeatPlacing another copy follows.
+  void DropPlaced();
+  // Esc or the right button while placing: the elements not yet dropped go.
+  void CancelPlacing();
+
+  // Tool modes (EditorTools.cpp).
+  // Gives the page the tool the main window stored: deselects (but for the standard tool),
+  // sets the pointer and the crosshair.
+  void SetTool(TToolMode mode);
+  // Esc or the right button outside the standard tool: ends the element being built, or
+  // the placing, or asks the main window for the standard tool.
+  void FinishTool();
+  bool CrosshairShown() const { return Cross.Shown(); }
+  const TCrosshair& Crosshair() const { return Cross; }
+  const TConnectionMarkers& Markers() const { return Tool.Markers(); }
   // After each placement of duplicated elements another copy is placed.
   bool RepeatPlacing = false;
 
@@ -266,6 +285,7 @@ protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
   // What the editing tools draw over the elements: handles, magnetic lines, the reference
   // marker. The mapping is applied before and after.
@@ -282,6 +302,25 @@ private:
   void SetPointer(TPointer pointer) override;
   void FireChange() override;
   void InfoText(const QString& first, TColor color, const QString& second) override;
+  TElement& AppendElement(TElementPtr element) override;
+  void RemoveElement(const TElement& element) override;
+  void SetBuilding(bool building) override;
+  TFloatPoint CrosshairPoint(QPointF pointer, Qt::KeyboardModifiers modifiers,
+                             bool& connected) override;
+
+  // The tool modes' share of the mouse events; false leaves the event to the standard tool.
+  bool ToolPress(QMouseEvent& event);
+  void ToolMove(QMouseEvent& event);
+  void ToolRelease(QMouseEvent& event);
+  void FollowToolMode();
+  void UpdateCrosshair(QPointF pointer, Qt::KeyboardModifiers modifiers);
+  void HideCrosshair();
+  // The standard tool's hover information: a component's identifier and value, a wire's
+  // length.
+  void ShowHoverInfo(QPointF pointer);
+  void ReleaseZoom(QPointF pointer, bool zoomIn);
+  // Where the pointer may go while elements hang on it: inside the container's client area.
+  QPointF PlacingPointer(QPointF pointer) const;
 
   // An editing command on the selection: records the page, hides the handles, repaints the
   // selected elements before and after `change` and shows the handles again.
@@ -321,6 +360,18 @@ private:
   TSelectionHandles SelectionHandles;
   TSelectTool Tool{*this};
   TUndoHistory UndoSteps;
+  TDrawTool Drawing{*this};
+  TCrosshair Cross;
+  // The tool whose pointer and drawing mode the canvas shows.
+  TToolMode AppliedTool = tmStandard;
+  TSelector ZoomFrame;
+  bool ZoomFraming = false;
+  // The element whose information the status bar shows, so that hovering over it again
+  // does not send it once per pointer move.
+  const TElement* HoverElement = nullptr;
+  bool HoverShown = false;
+  // Elements hidden while the page scrolled under a drag, shown again afterwards.
+  std::vector<TElement*> ScrollHidden;
   TPageContextMenu* PageMenu;
   TNodeMenu* NodesMenu;
   std::optional<TPageMapping> ForeignMapping;

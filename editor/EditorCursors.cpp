@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <numbers>
 
 namespace {
 constexpr int Size = 32;
@@ -65,6 +67,82 @@ QCursor NodeCursor() {
     p.drawLine(QPointF(Middle + 5, Middle), QPointF(Middle + 11, Middle));
   });
 }
+// A drawing tool's pointer: a thin cross whose middle is the hot spot, with a picture of
+// what the tool makes beside it.
+QCursor ToolCursor(const std::function<void(QPainter&)>& picture) {
+  return Drawn([picture](QPainter& p) {
+    p.drawLine(QPointF(Middle, Middle - 8), QPointF(Middle, Middle - 2));
+    p.drawLine(QPointF(Middle, Middle + 2), QPointF(Middle, Middle + 8));
+    p.drawLine(QPointF(Middle - 8, Middle), QPointF(Middle - 2, Middle));
+    p.drawLine(QPointF(Middle + 2, Middle), QPointF(Middle + 8, Middle));
+    picture(p);
+  });
+}
+
+QCursor ZoomCursor() {
+  // A magnifying glass whose lens centre is the hot spot.
+  return Drawn([](QPainter& p) {
+    p.drawEllipse(QPointF(Middle - 3, Middle - 3), 7, 7);
+    p.drawLine(QPointF(Middle + 2, Middle + 2), QPointF(Middle + 10, Middle + 10));
+    p.drawLine(QPointF(Middle - 6, Middle - 3), QPointF(Middle, Middle - 3));
+    p.drawLine(QPointF(Middle - 3, Middle - 6), QPointF(Middle - 3, Middle));
+  });
+}
+
+QCursor LinkCursor() {
+  return Drawn([](QPainter& p) {
+    p.drawRoundedRect(QRectF(Middle - 10, Middle - 3, 11, 6), 3, 3);
+    p.drawRoundedRect(QRectF(Middle - 1, Middle - 3, 11, 6), 3, 3);
+  });
+}
+
+QCursor Remembered(TPointer pointer) {
+  const QRectF corner(Middle + 5, Middle + 5, 9, 9);
+  switch (pointer) {
+  case TPointer::Zoom:
+    return ZoomCursor();
+  case TPointer::Rectangle:
+    return ToolCursor([corner](QPainter& p) { p.drawRect(corner); });
+  case TPointer::Circle:
+    return ToolCursor([corner](QPainter& p) { p.drawEllipse(corner); });
+  case TPointer::Polygon:
+    return ToolCursor([corner](QPainter& p) {
+      const QPointF points[] = {corner.bottomLeft(), corner.topLeft() + QPointF(3, 0),
+                                corner.topRight(), corner.bottomRight() - QPointF(2, 0)};
+      p.drawPolygon(points, 4);
+    });
+  case TPointer::Text:
+    return ToolCursor([corner](QPainter& p) {
+      p.drawLine(corner.topLeft(), corner.topRight());
+      p.drawLine(QPointF(corner.center().x(), corner.top()),
+                 QPointF(corner.center().x(), corner.bottom()));
+    });
+  case TPointer::TextRect:
+    return ToolCursor([corner](QPainter& p) {
+      p.drawRect(corner);
+      p.drawLine(corner.topLeft() + QPointF(2, 3), corner.topRight() + QPointF(-2, 3));
+      p.drawLine(corner.topLeft() + QPointF(2, 6), corner.topRight() + QPointF(-2, 6));
+    });
+  case TPointer::Bitmap:
+    return ToolCursor([corner](QPainter& p) {
+      p.drawRect(corner);
+      p.drawLine(corner.bottomLeft(), corner.center());
+      p.drawLine(corner.center(), corner.bottomRight());
+    });
+  case TPointer::SpecialForm:
+    return ToolCursor([corner](QPainter& p) {
+      QPolygonF hexagon;
+      for (int i = 0; i < 6; ++i)
+        hexagon << corner.center() + QPointF(4.5 * std::cos(i * std::numbers::pi / 3),
+                                             4.5 * std::sin(i * std::numbers::pi / 3));
+      p.drawPolygon(hexagon);
+    });
+  case TPointer::Link:
+    return LinkCursor();
+  default:
+    return Qt::ArrowCursor;
+  }
+}
 } // namespace
 
 QCursor PointerCursor(TPointer pointer) {
@@ -101,6 +179,23 @@ QCursor PointerCursor(TPointer pointer) {
     return Qt::SplitVCursor;
   case TPointer::Cross:
     return Qt::CrossCursor;
+  case TPointer::None:
+    return Qt::BlankCursor;
+  case TPointer::Zoom:
+  case TPointer::Rectangle:
+  case TPointer::Circle:
+  case TPointer::Polygon:
+  case TPointer::Text:
+  case TPointer::Bitmap:
+  case TPointer::TextRect:
+  case TPointer::SpecialForm:
+  case TPointer::Link: {
+    // Drawn once per shape for the whole run.
+    static std::map<TPointer, QCursor> cursors;
+    auto found = cursors.find(pointer);
+    if (found == cursors.end()) found = cursors.emplace(pointer, Remembered(pointer)).first;
+    return found->second;
+  }
   }
   return Qt::ArrowCursor;
 }

@@ -2,4 +2,89 @@
 // Placing mode: pasted and duplicated elements hang on the pointer until dropped.
 #include "Editor.h"
 
-void TEditor::StartPlacing() {}
+#include "PageData.h"
+#include "SelectionBox.h"
+
+#include <QCursor>
+#include <algorithm>
+
+namespace {
+// The pointer keeps this far inside the client area, so that the elements hanging on it
+// stay in view and a press lands on the page.
+constexpr int ClientMargin = 4;
+constexpr int TopLeftMargin = 20;
+} // namespace
+
+QPointF TEditor::PlacingPointer(QPointF pointer) const {
+  const QPoint scroll = ScrollPosition();
+  const QSize client = ClientSize();
+  const double left = scroll.x() + TopLeftMargin, top = scroll.y() + TopLeftMargin;
+  const double right = std::max(left, double(scroll.x() + client.width() - ClientMargin));
+  const double bottom = std::max(top, double(scroll.y() + client.height() - ClientMargin));
+  return {std::clamp(pointer.x(), left, right), std::clamp(pointer.y(), top, bottom)};
+}
+
+void TEditor::StartPlacing() {
+  HideCrosshair();
+  HideSizeHandles();
+  HideNodeHandles();
+  ToolMode = tmPlacing;
+  DraggingPlaced = true;
+  ApplyMapping();
+  const std::optional<TFloatRect> box = SelectionBounds();
+  if (!box) return;
+  // The centre of the elements hangs on the pointer.
+  const QPointF centre =
+      QPointF(ToPagePixels({(box->Left + box->Right) / 2, (box->Top + box->Bottom) / 2}));
+  Tool.StartPlacing(centre);
+  const QPointF pointer = PlacingPointer(mapFromGlobal(QCursor::pos()));
+  QCursor::setPos(mapToGlobal(pointer.toPoint()));
+  Tool.Move(pointer, {});
+}
+
+void TEditor::DropPlaced() {
+  HideOverlays();
+  if (Tool.Placing()) {
+    PushUndo();
+    Tool.Release(PlacingPointer(mapFromGlobal(QCursor::pos())), {});
+  } else {
+    ClearPending();
+  }
+  DraggingPlaced = false;
+  update();
+  if (RepeatPlacing) {
+    Paste();
+    if (DraggingPlaced) return;
+  }
+  RepeatPlacing = false;
+  ToolMode = tmStandard;
+  if (Events.OnToolFinished) Events.OnToolFinished(*this);
+}
+
+void TEditor::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  // The page is left while elements hang on the pointer (another page was chosen): they
+  // would hang there unseen, so they go as with Esc.
+  if (ToolMode == tmPlacing && DraggingPlaced) CancelPlacing();
+}
+
+void TEditor::CancelPlacing() {
+  Tool.CancelPlacing();
+  HideOverlays();
+  DraggingPlaced = false;
+  // What was not dropped goes, as if it had never been pasted.
+  TElementList& elements = PageData->Elements;
+  ApplyMapping();
+  for (const TElementPtr& element : elements)
+    if (element->Selected) update(element->GetScreenRect());
+  std::erase_if(elements, [](const TElementPtr& e) { return e->Selected; });
+  HideSizeHandles();
+  HideNodeHandles();
+  SelectionHandles.Changer.Clear();
+  ClearPending();
+  RepeatPlacing = false;
+  ToolMode = tmStandard;
+  update();
+  FireChange();
+  if (Events.OnToolFinished) Events.OnToolFinished(*this);
+}

@@ -229,17 +229,26 @@ void TSelectTool::DragMove(QPointF pointer, Qt::KeyboardModifiers modifiers) {
       Drag = TDrag::None;
       return;
     }
-    if (!GrabbedText) Page.PushUndo();
+    if (!GrabbedText && !PlacingMove) Page.PushUndo();
     Page.HideSizeHandles();
     Page.HideNodeHandles();
     SetHidden(true);
+    const TEditorSettings& settings = EditorSettings();
+    if (!GrabbedText && (settings.RubberBand || settings.ConnectionSnap))
+      Band.Prepare(page.Elements, Page.EditLayer(), settings.RubberBand && !PlacingMove);
     Reference = GridReference(Moving, [&](TFloatPoint p) { return Page.SnapToGrid(p, modifiers); });
     if (Reference) {
       const TFloatPoint align{Reference->Snapped.X - Reference->Point.X,
                               Reference->Snapped.Y - Reference->Point.Y};
       for (TElement* element : Moving)
         element->MoveBy(align);
+      Band.Shift(align);
       ShiftPress(align);
+    }
+    if (!Band.Empty()) {
+      Band.SetHidden(true);
+      for (TElement* element : Band.Elements())
+        Page.InvalidateElement(*element);
     }
     Box = Moving.front()->GetBounds();
     for (TElement* element : Moving)
@@ -261,9 +270,10 @@ void TSelectTool::DragMove(QPointF pointer, Qt::KeyboardModifiers modifiers) {
   const float right = static_cast<float>(page.Width * 10), bottom = page.Height * 10.f;
   offset.X = std::max(std::min(offset.X, right - Box.Right), -Box.Left);
   offset.Y = std::max(std::min(offset.Y, bottom - Box.Bottom), -Box.Top);
-  offset = Page.SnapOffsetToGrid(offset, modifiers);
+  offset = SnapMoveOffset(offset, modifiers);
   if (offset == Offset) {
     if (!Preview.Shown()) Page.ShowOverlay(Preview);
+    ShowBand();
     return;
   }
   // Dragging a selection never leaves the rotate handles that the press switched on.
@@ -272,6 +282,97 @@ void TSelectTool::DragMove(QPointF pointer, Qt::KeyboardModifiers modifiers) {
   Offset = offset;
   ShowMoveCross();
   Refresh();
+  ShowBand();
+}
+
+TSnapTargets TSelectTool::Targets() const {
+  TSnapTargets targets;
+  targets.Elements = &Page.Page().Elements;
+  targets.Layer = Page.EditLayer();
+  targets.SkipSelected = Drag == TDrag::Move;
+  targets.Skip = Drag == TDrag::Move ? nullptr : NodeOwner;
+  targets.Moving = &Band.Points();
+  return targets;
+}
+
+TMagnetLines TSelectTool::Magnets(Qt::KeyboardModifiers modifiers) const {
+  TMagnetLines lines;
+  // Ctrl places freely, past the lines too.
+  if (modifiers & Qt::ControlModifier) return lines;
+  const TPageData& page = Page.Page();
+  lines.Horizontal = &page.HorizontalMagnetLines;
+  lines.Vertical = &page.VerticalMagnetLines;
+  lines.Zoom = Page.Mapping().ZoomX;
+  lines.CapturePixels = MagnetCapture(lines.Zoom, page.GridPitch, EditorSettings().GridSnap);
+  return lines;
+}
+
+TFloatPoint TSelectTool::SnapMoveOffset(TFloatPoint offset, Qt::KeyboardModifiers modifiers) {
+  const TMagnetLines magnets = Magnets(modifiers);
+  if (!EditorSettings().ConnectionSnap || GrabbedText || Band.Connections().empty()) {
+    HideMarkers();
+    return SnapBoxToMagnetLines(magnets, Box, Page.SnapOffsetToGrid(offset, modifiers));
+  }
+  Page.ApplyMapping();
+  const TSnapTargets targets = Targets();
+  std::vector<TFloatPoint> markers;
+  if (!SnapOffsetToConnections(targets, Band.Connections(), offset, markers)) {
+    offset = SnapBoxToMagnetLines(magnets, Box, Page.SnapOffsetToGrid(offset, modifiers));
+    SnapOffsetToConnections(targets, Band.Connections(), offset, markers);
+  }
+  ShowMarkers(markers);
+  return offset;
+}
+
+void TSelectTool::ShowMarkers(const std::vector<TFloatPoint>& points) {
+  if (points.empty()) return HideMarkers();
+  MarkerOverlay.Mapping = Page.Mapping();
+  MarkerOverlay.Points = points;
+  if (MarkerOverlay.Shown())
+    Page.UpdateOverlay(MarkerOverlay);
+  else
+    Page.ShowOverlay(MarkerOverlay);
+}
+
+void TSelectTool::HideMarkers() {
+  MarkerOverlay.Points.clear();
+  Page.HideOverlay(MarkerOverlay);
+}
+
+void TSelectTool::ShowBand() {
+  if (Band.Empty()) return;
+  Page.ApplyMapping();
+  BandPreview.Mapping = Page.Mapping();
+  BandPreview.SetOffset(Offset);
+  if (BandPreview.Shown())
+    Page.UpdateOverlay(BandPreview);
+  else
+    Page.ShowOverlay(BandPreview);
+}
+
+void TSelectTool::StartPlacing(QPointF from) {
+  Drag = TDrag::Move;
+  Down = true;
+  FirstMove = true;
+  PlacingMove = true;
+  PressPixel = from;
+  Offset = {};
+}
+
+void TSelectTool::CancelPlacing() {
+  if (!PlacingMove) return;
+  Page.HideOverlay(Preview);
+  Page.HideOverlay(BandPreview);
+  HideMarkers();
+  Preview.Copies.clear();
+  Preview.Marks = nullptr;
+  Moving.clear();
+  Reference.reset();
+  Band.Clear();
+  Drag = TDrag::None;
+  Down = false;
+  PlacingMove = false;
+  SetHidden(false);
 }
 
 void TSelectTool::ShowMoveCross() {
@@ -312,7 +413,25 @@ void TSelectTool::DragNode(QPointF pointer, Qt::KeyboardModifiers modifiers) {
     StartPreview({NodeOwner});
   }
   if (Preview.Copies.empty()) return;
-  const TFloatPoint offset = Page.SnapOffsetToGrid(Travel(pointer), modifiers);
+  TFloatPoint offset = Page.SnapOffsetToGrid(Travel(pointer), modifiers);
+  std::vector<TFloatPoint> markers;
+  if (EditorSettings().ConnectionSnap) {
+    // The node lands on a connection point near the pointer, or near its grid point.
+    Page.ApplyMapping();
+    const TFloatPoint travel = Travel(pointer);
+    TFloatPoint at{NodeStart.X + travel.X, NodeStart.Y + travel.Y};
+    bool snapped = SnapToConnection(Targets(), at);
+    if (!snapped) {
+      at = Page.SnapToGrid(at, modifiers);
+      snapped = SnapToConnection(Targets(), at);
+    }
+    if (snapped) {
+      offset = {at.X - NodeStart.X, at.Y - NodeStart.Y};
+      markers.push_back(at);
+    }
+  }
+  if (markers.empty()) offset = SnapPointToMagnetLines(Magnets(modifiers), NodeStart, offset);
+  ShowMarkers(markers);
   if (offset == Offset && Preview.Shown()) return;
   Offset = offset;
   TElement& copy = *Preview.Copies.front();
@@ -385,7 +504,20 @@ void TSelectTool::DragSegment(QPointF pointer, Qt::KeyboardModifiers modifiers) 
     StartPreview({NodeOwner});
   }
   if (Preview.Copies.empty()) return;
-  const TFloatPoint offset = Page.SnapOffsetToGrid(Travel(pointer), modifiers);
+  TFloatPoint offset = Travel(pointer);
+  std::vector<TFloatPoint> markers;
+  if (EditorSettings().ConnectionSnap) {
+    Page.ApplyMapping();
+    TFloatPoint start = NodeStart, end = SegmentEndStart;
+    const std::vector<TFloatPoint*> ends{&start, &end};
+    if (!SnapOffsetToConnections(Targets(), ends, offset, markers)) {
+      offset = Page.SnapOffsetToGrid(offset, modifiers);
+      SnapOffsetToConnections(Targets(), ends, offset, markers);
+    }
+  } else {
+    offset = Page.SnapOffsetToGrid(offset, modifiers);
+  }
+  ShowMarkers(markers);
   if (offset == Offset && Preview.Shown()) return;
   Offset = offset;
   std::vector<TFloatPoint>& nodes = NodesOf(*Preview.Copies.front());
@@ -543,6 +675,10 @@ void TSelectTool::Release(QPointF /*pointer*/, Qt::KeyboardModifiers modifiers) 
     TextOwner = nullptr;
   }
   Page.HideOverlay(Preview);
+  Page.HideOverlay(BandPreview);
+  HideMarkers();
+  Band.Clear();
+  PlacingMove = false;
   Preview.Copies.clear();
   Preview.Marks = nullptr;
   Moving.clear();
@@ -557,9 +693,14 @@ void TSelectTool::Release(QPointF /*pointer*/, Qt::KeyboardModifiers modifiers) 
 
 void TSelectTool::EndMove() {
   Page.HideOverlay(Preview);
+  Page.HideOverlay(BandPreview);
   for (TElement* element : Moving)
     element->MoveBy(Offset);
   SetHidden(false);
+  Band.SetHidden(false);
+  Page.ApplyMapping();
+  Band.Finish(Page.Page().Elements, Offset,
+              [this](const TElement& element) { Page.InvalidateElement(element); });
 }
 
 void TSelectTool::EndNode() {

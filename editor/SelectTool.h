@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ConnectionMarkers.h"
+#include "ConnectionSnap.h"
 #include "ElementPreview.h"
 #include "GridAlignment.h"
+#include "MagnetSnap.h"
+#include "RubberBand.h"
 #include "Selector.h"
 #include "ToolPage.h"
 
@@ -41,6 +45,15 @@ public:
   // whose read-out is the offset from the press point.
   bool Readout(QString& third, QString& fourth) const;
 
+  // Placing: the selected elements hang on the pointer as in a move that started at the
+  // device point, until Release drops them; no wire stretches along.
+  void StartPlacing(QPointF from);
+  bool Placing() const { return PlacingMove; }
+  // Ends the placing without dropping: the previews go, the elements stay untouched.
+  void CancelPlacing();
+  // The connection markers of the running move.
+  const TConnectionMarkers& Markers() const { return MarkerOverlay; }
+
 private:
   enum class TDrag { None, Move, Node, Segment, Resize, Shear, Rotate, Frame };
 
@@ -74,6 +87,14 @@ private:
   void ShowRotateMarks(TFloatPoint pointer);
   void ShowNodeMarks();
   void Refresh();
+  // The elements a connection snap may land on during the running drag.
+  TSnapTargets Targets() const;
+  // The offset of a moving selection after connection, grid snap and connection snap again.
+  TFloatPoint SnapMoveOffset(TFloatPoint offset, Qt::KeyboardModifiers modifiers);
+  TMagnetLines Magnets(Qt::KeyboardModifiers modifiers) const;
+  void ShowMarkers(const std::vector<TFloatPoint>& points);
+  void HideMarkers();
+  void ShowBand();
 
   TToolPage& Page;
   TDrag Drag = TDrag::None;
@@ -110,4 +131,8 @@ private:
 
   TElementPreview Preview;
   TSelector Frame;
+  TRubberBand Band;
+  TRubberBandPreview BandPreview{Band};
+  TConnectionMarkers MarkerOverlay;
+  bool PlacingMove = false;
 };

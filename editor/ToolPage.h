@@ -27,6 +27,18 @@ enum class TPointer {
   SplitHorizontal, // over a vertical magnetic line
   SplitVertical,   // over a horizontal magnetic line
   Cross,
+  // The drawing tools' own pointers.
+  Zoom,
+  Rectangle,
+  Circle,
+  Polygon,
+  Text,
+  Bitmap,
+  TextRect,
+  SpecialForm,
+  Link,
+  // The pointer is hidden: the crosshair shows where it is.
+  None,
 };
 
 // What a tool needs of the page it works on. Positions are the page's device pixels (the
@@ -76,4 +88,17 @@ public:
   // The selection or the content changed.
   virtual void FireChange() = 0;
   virtual void InfoText(const QString& first, TColor color, const QString& second) = 0;
+
+  // What the drawing tools need besides.
+  // Appends a new element with the page's references, on the layer being edited.
+  virtual TElement& AppendElement(TElementPtr element) = 0;
+  // Takes the element off the page and destroys it.
+  virtual void RemoveElement(const TElement& element) = 0;
+  // A multi-click element is being built: the last element of the list, left out of the
+  // page's picture and of connection snapping; the main window locks its controls meanwhile.
+  virtual void SetBuilding(bool building) = 0;
+  // The crosshair's point for the pointer: on a near connection point with connection snap
+  // on (`connected` set), else on the grid.
+  virtual TFloatPoint CrosshairPoint(QPointF pointer, Qt::KeyboardModifiers modifiers,
+                                     bool& connected) = 0;
 };

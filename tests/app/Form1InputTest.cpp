@@ -13,9 +13,11 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QDir>
 #include <QEventLoop>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QTabBar>
 #include <QTimer>
@@ -156,6 +158,8 @@ TEST_F(MainWindowInput, ModeButtonsChooseTheToolAndShowItsHelp) {
   for (const TModeButton& mode : ModeButtons()) {
     QAbstractButton* button = window.ModeBar().Button(mode.Tool);
     ASSERT_TRUE(button);
+    // The buttons of tools whose dialogs are missing stay hidden.
+    if (button->isHidden()) continue;
     // Away from the dimension button's corner, where its menu opens.
     QTest::mouseClick(button, Qt::LeftButton, {}, {5, 5});
     EXPECT_EQ(Page().ToolMode, mode.Tool) << mode.Tag;
@@ -174,6 +178,8 @@ TEST_F(MainWindowInput, ModeButtonsChooseTheToolAndShowItsHelp) {
 TEST_F(MainWindowInput, TheDimensionButtonsCornerOpensTheKindMenu) {
   TForm1& window = Start();
   TDimensionButton* button = window.ModeBar().DimensionButton();
+  // The button waits hidden for the dimension dialog; its menu works all the same.
+  button->show();
   const QIcon standard = button->icon();
   QMenu* menu = window.ModeBar().DimensionMenu();
   // 15 pixels from the corner, counted together, still opens the menu; 16 does not.
@@ -212,5 +218,40 @@ TEST_F(MainWindowInput, HelpOpensTheProgramsOwnPageInTheBrowser) {
   }
   EXPECT_TRUE(Prompts.Told.isEmpty());
   EXPECT_EQ(Window->Commands().Action(TCommandId::Help).shortcut(), QKeySequence(Qt::Key_F1));
+}
+} // namespace
+
+namespace {
+using MainWindowDrawing = MainWindowTest;
+
+TEST_F(MainWindowDrawing, BuildingALineLocksTheWindowUntilItIsEnded) {
+  TForm1& window = Start();
+  QTest::mouseClick(window.ModeBar().Button(tmLines), Qt::LeftButton);
+  TEditor& page = Page();
+  page.SetZoom(1);
+  page.SetScrollPosition({0, 0});
+  QTest::mouseMove(&page, {100, 100});
+  QTest::mouseClick(&page, Qt::LeftButton, {}, {100, 100});
+  EXPECT_TRUE(page.Building);
+  EXPECT_FALSE(window.menuBar()->isEnabled());
+  EXPECT_FALSE(window.ModeBar().isEnabled());
+  EXPECT_FALSE(window.PageTabs().isEnabled());
+  QTest::mouseMove(&page, {200, 100});
+  QTest::mouseClick(&page, Qt::LeftButton, {}, {200, 100});
+  QTest::mouseMove(&page, {260, 160});
+  const QString folder = qEnvironmentVariable("VELTO_PICTURE_DIR");
+  if (!folder.isEmpty())
+    window.grab().save(QDir(folder).filePath(QStringLiteral("window_building.png")));
+  QTest::mouseClick(&page, Qt::RightButton, {}, {260, 160});
+  EXPECT_FALSE(page.Building);
+  EXPECT_TRUE(window.menuBar()->isEnabled());
+  EXPECT_TRUE(window.ModeBar().isEnabled());
+  ASSERT_EQ(page.Page().Elements.size(), 1u);
+  // The tool stays for the next line; a right click with nothing built returns to the
+  // standard tool.
+  EXPECT_EQ(window.ModeBar().ShownTool(), tmLines);
+  QTest::mouseClick(&page, Qt::RightButton, {}, {300, 300});
+  EXPECT_EQ(page.ToolMode, tmStandard);
+  EXPECT_EQ(window.ModeBar().ShownTool(), tmStandard);
 }
 } // namespace

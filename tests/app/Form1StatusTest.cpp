@@ -7,6 +7,7 @@
 #include "PresetImages.h"
 #include "StatusFormat.h"
 
+#include <QAction>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLineEdit>
@@ -84,6 +85,25 @@ TEST_F(MainWindowStatus, AngleSnapMenusSetTheirOwnAngle) {
       EXPECT_DOUBLE_EQ(Prompts.NumberQuestions[0].Max, 90);
     }
   }
+}
+
+TEST_F(MainWindowStatus, AngleSnapMenusCheckTheCurrentAngle) {
+  TForm1& window = Start();
+  QMenu* menu = window.Status().SB_Winkelfang->menu();
+  const auto checked = [menu] {
+    emit menu->aboutToShow();
+    QStringList texts;
+    for (QAction* action : menu->actions())
+      if (action->isChecked()) texts << action->text();
+    return texts;
+  };
+  EditorSettings().AngleSnap = 450;
+  EXPECT_EQ(checked(), QStringList{"45°"});
+  EditorSettings().AngleSnap = 0;
+  EXPECT_EQ(checked(), QStringList{"Aus"});
+  // An angle typed in is none of the offered ones.
+  EditorSettings().AngleSnap = 125;
+  EXPECT_EQ(checked(), QStringList{"..."});
 }
 
 TEST_F(MainWindowStatus, SnapButtonsToggleTheirSettingAndPicture) {

@@ -17,6 +17,8 @@ void Fill(TEditor& editor, TPageData& page) {
 }
 
 TEST_F(EditorDragRepaint, MovingOneElementRepaintsOnlyAroundIt) {
+  // The lines lie closer together than connections snap; the grid alone places this one.
+  EditorSettings().ConnectionSnap = false;
   Fill(*Editor, Page);
   Editor->update();
   QCoreApplication::processEvents();

@@ -80,7 +80,7 @@ protected:
   void SetUp() override {
     EditorTest::SetUp();
     Box = std::make_unique<TScrollBoxEx>();
-    Editor = new TEditor(&Page);
+    Editor = MakeEditor(Page);
     Box->SetPage(Editor);
     Box->resize(800, 600);
     Box->show();
@@ -90,6 +90,9 @@ protected:
     Box.reset();
     EditorTest::TearDown();
   }
+
+  // The canvas under test; a fixture may give one that records what it is asked.
+  virtual TEditor* MakeEditor(TPageData& page) { return new TEditor(&page); }
 
   // Adds an element to the page the canvas shows.
   template <typename T> T& Add(std::unique_ptr<T> element) {

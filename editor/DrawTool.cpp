@@ -1,0 +1,261 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DrawTool.h"
+
+#include "Bezier.h"
+#include "ConnectionSnap.h"
+#include "EditTexts.h"
+#include "EditorSettings.h"
+#include "ElementSettings.h"
+#include "Kreis.h"
+#include "LengthFormat.h"
+#include "Loetpunkt.h"
+#include "PageData.h"
+#include "Polygon.h"
+#include "Polyline.h"
+#include "Rechteck.h"
+
+#include <QLocale>
+#include <cmath>
+#include <numbers>
+
+namespace {
+constexpr TColor Navy = 0x800000;
+
+// The second corner of a figure held to a square with Shift: the larger extent decides, and
+// each axis keeps its own sign, so the square grows along the diagonal the pointer points to.
+TFloatPoint SquareCorner(TFloatPoint first, TFloatPoint corner) {
+  const float dx = corner.X - first.X, dy = corner.Y - first.Y;
+  if (std::abs(dx) >= std::abs(dy)) return {corner.X, first.Y + dx};
+  return {first.X + dy, corner.Y};
+}
+
+// The angle of a segment as the status bar shows it: folded into 0 .. 90 degrees.
+double FoldedAngle(TFloatPoint from, TFloatPoint to) {
+  double a = Angle(from, to) * 180 / std::numbers::pi;
+  if (a >= 270) a = 360 - a;
+  if (a >= 90) a = 180 - a;
+  return std::abs(a);
+}
+} // namespace
+
+void TDrawTool::Press(QPointF pointer, Qt::KeyboardModifiers modifiers) {
+  Page.ApplyMapping();
+  switch (Mode) {
+  case tmRectangle:
+  case tmCircle:
+    PressFigure(Page.SnapToGrid(Page.Mapping().ToDrawing(pointer), modifiers));
+    break;
+  case tmLines:
+  case tmPolygon:
+  case tmBezier:
+    PressPath(pointer, modifiers);
+    break;
+  case tmConnectionDot:
+    PressDot(pointer, modifiers);
+    break;
+  default:
+    break;
+  }
+}
+
+void TDrawTool::Move(QPointF pointer, Qt::KeyboardModifiers modifiers) {
+  Page.ApplyMapping();
+  if (Figure) MoveFigure(Page.SnapToGrid(Page.Mapping().ToDrawing(pointer), modifiers), modifiers);
+  if (Path) MovePath(pointer, modifiers);
+}
+
+void TDrawTool::Release(QPointF /*pointer*/, Qt::KeyboardModifiers /*modifiers*/) {
+  if (Figure) ReleaseFigure();
+}
+
+bool TDrawTool::Readout(TFloatPoint& offset) const {
+  if (Figure) {
+    offset = {Corner.X - First.X, Corner.Y - First.Y};
+    // A square shows its side on both axes.
+    if (Squared) offset.X = offset.Y = std::max(offset.X, offset.Y);
+    return true;
+  }
+  return false;
+}
+
+void TDrawTool::ShowPreview() {
+  Page.ApplyMapping();
+  Preview.Mapping = Page.Mapping();
+  Preview.Measure();
+  if (Preview.Shown())
+    Page.UpdateOverlay(Preview);
+  else
+    Page.ShowOverlay(Preview);
+}
+
+void TDrawTool::HidePreview() {
+  Page.HideOverlay(Preview);
+  Preview.Element = nullptr;
+}
+
+void TDrawTool::Keep(TElement& element) {
+  Page.Select(element, true);
+  Page.PushUndo();
+  Page.ShowSizeHandles();
+  Page.ShowNodeHandles();
+  Page.FireChange();
+}
+
+void TDrawTool::Discard(TElement& element) {
+  Page.RemoveElement(element);
+  Page.ClearPending();
+}
+
+// Rectangle and circle.
+
+void TDrawTool::PressFigure(TFloatPoint at) {
+  Page.DeselectAll();
+  Page.CapturePending();
+  First = Corner = at;
+  Squared = false;
+  if (Mode == tmRectangle) {
+    auto rectangle = std::make_unique<TRechteck>();
+    rectangle->SetFromRect({at.X, at.Y, at.X, at.Y});
+    Figure = &Page.AppendElement(std::move(rectangle));
+  } else {
+    auto circle = std::make_unique<TKreis>();
+    circle->SetFromRect(at.X, at.Y, at.X + 1, at.Y + 1);
+    Figure = &Page.AppendElement(std::move(circle));
+  }
+  Preview.Element = Figure;
+  ShowPreview();
+}
+
+void TDrawTool::MoveFigure(TFloatPoint corner, Qt::KeyboardModifiers modifiers) {
+  const bool square = modifiers & Qt::ShiftModifier;
+  if (square) corner = SquareCorner(First, corner);
+  // A pointer that stays within the same unit changes nothing worth drawing again.
+  if (std::abs(corner.X - Corner.X) < 1 && std::abs(corner.Y - Corner.Y) < 1 && square == Squared)
+    return;
+  Corner = corner;
+  Squared = square;
+  const TFloatRect box = NormalizeRect(TFloatRect{First.X, First.Y, Corner.X, Corner.Y});
+  if (Mode == tmRectangle)
+    static_cast<TRechteck*>(Figure)->SetFromRect(box);
+  else
+    static_cast<TKreis*>(Figure)->SetFromRect(box.Left, box.Top, box.Right, box.Bottom);
+  ShowPreview();
+}
+
+void TDrawTool::ReleaseFigure() {
+  TElement& figure = *Figure;
+  Figure = nullptr;
+  HidePreview();
+  const bool tooSmall =
+      std::abs(Corner.X - First.X) < MinFigureSize || std::abs(Corner.Y - First.Y) < MinFigureSize;
+  if (tooSmall)
+    Discard(figure);
+  else
+    Keep(figure);
+}
+
+// Lines, polygon and Bezier curve.
+
+TFloatPoint TDrawTool::FloatingPoint(QPointF pointer, Qt::KeyboardModifiers modifiers) {
+  bool connected = false;
+  const TFloatPoint crosshair = Page.CrosshairPoint(pointer, modifiers, connected);
+  if (Mode == tmBezier) return crosshair;
+  if (Mode == tmLines && connected) return crosshair;
+  TFloatPoint p = Page.Mapping().ToDrawing(pointer);
+  const std::vector<TFloatPoint>& points = Path->Points;
+  if (points.size() >= 2 && !(modifiers & Qt::ShiftModifier))
+    p = SnapAngle(p, points[points.size() - 2], EditorSettings().AngleSnap);
+  return Page.SnapToGrid(p, modifiers);
+}
+
+void TDrawTool::PressPath(QPointF pointer, Qt::KeyboardModifiers modifiers) {
+  if (!Path) {
+    Page.DeselectAll();
+    Page.CapturePending();
+    TElementPtr element;
+    if (Mode == tmLines)
+      element = std::make_unique<TPolyline>();
+    else if (Mode == tmPolygon)
+      element = std::make_unique<TPolygon>();
+    else
+      element = std::make_unique<TBezier>();
+    Path = static_cast<TPointListElement*>(&Page.AppendElement(std::move(element)));
+    bool connected = false;
+    const TFloatPoint first = Mode == tmPolygon
+                                  ? Page.SnapToGrid(Page.Mapping().ToDrawing(pointer), modifiers)
+                                  : Page.CrosshairPoint(pointer, modifiers, connected);
+    Path->Points.push_back(first);
+    Path->PointsChanged();
+    Page.SetBuilding(true);
+    Preview.Element = Path;
+  } else {
+    // The click lands where the pointer is, even without a move before it.
+    MovePath(pointer, modifiers);
+  }
+  std::vector<TFloatPoint>& points = Path->Points;
+  // No segment of zero length.
+  if (Mode != tmBezier && points.size() > 1 &&
+      IsSamePoint(points[points.size() - 1], points[points.size() - 2]))
+    return;
+  points.push_back(points.back());
+  Path->PointsChanged();
+  ShowPreview();
+}
+
+void TDrawTool::MovePath(QPointF pointer, Qt::KeyboardModifiers modifiers) {
+  std::vector<TFloatPoint>& points = Path->Points;
+  if (points.size() < 2) return;
+  const TFloatPoint p = FloatingPoint(pointer, modifiers);
+  if (p == points.back() && Preview.Shown()) return;
+  points.back() = p;
+  Path->PointsChanged();
+  if (Mode == tmLines) ShowSegmentInfo();
+  ShowPreview();
+}
+
+void TDrawTool::ShowSegmentInfo() {
+  const std::vector<TFloatPoint>& points = Path->Points;
+  const TFloatPoint from = points[points.size() - 2], to = points.back();
+  const TPageData& page = Page.Page();
+  const QString angle = QLocale().toString(FoldedAngle(from, to), 'f', 1) + QChar(0x00B0);
+  const QString length =
+      LengthText(Distance(from, to), page.Scale) + QLatin1Char(' ') + UnitName(page.UnitFactor);
+  Page.InfoText(angle, Navy, length);
+}
+
+bool TDrawTool::Finish() {
+  if (!Path) return false;
+  TPointListElement& path = *Path;
+  Path = nullptr;
+  HidePreview();
+  std::vector<TFloatPoint>& points = path.Points;
+  if (!points.empty()) points.pop_back();
+  size_t least = 2;
+  if (Mode == tmPolygon) least = 3;
+  if (Mode == tmBezier) {
+    least = 4;
+    // Only whole segments of three points after the first are kept.
+    if (points.size() >= 4) points.resize(points.size() - (points.size() - 4) % 3);
+  }
+  path.PointsChanged();
+  if (Mode == tmLines) Page.InfoText({}, Navy, {});
+  Page.SetBuilding(false);
+  if (points.size() < least)
+    Discard(path);
+  else
+    Keep(path);
+  return true;
+}
+
+// Connection dot.
+
+void TDrawTool::PressDot(QPointF pointer, Qt::KeyboardModifiers modifiers) {
+  bool connected = false;
+  const TFloatPoint at = Page.CrosshairPoint(pointer, modifiers, connected);
+  Page.PushUndo();
+  auto dot = std::make_unique<TLoetpunkt>();
+  dot->Centre = at;
+  TElement& added = Page.AppendElement(std::move(dot));
+  Page.InvalidateElement(added);
+  Page.FireChange();
+}

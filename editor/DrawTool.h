@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "CreationPreview.h"
+#include "ToolMode.h"
+#include "ToolPage.h"
+
+#include <QPointF>
+
+class TPointListElement;
+
+// The tools that create elements with the mouse: rectangles and circles by press, drag and
+// release; open polylines, polygons and Bezier curves by one click per point, ended with the
+// right button or Esc; connection dots by a click.
+//
+// The element being created is the last of the page's list and is shown by a preview while
+// the page's picture leaves it out. A figure too small to see, or a line with too few points,
+// is taken off again and leaves no undo step.
+class TDrawTool {
+public:
+  // Rectangles and circles smaller than this on either axis are discarded (0.5 mm).
+  static constexpr float MinFigureSize = 5;
+
+  explicit TDrawTool(TToolPage& page) : Page(page) {}
+  TDrawTool(const TDrawTool&) = delete;
+  TDrawTool& operator=(const TDrawTool&) = delete;
+
+  TToolMode Mode = tmRectangle;
+
+  // The pointer in the page's device pixels.
+  void Press(QPointF pointer, Qt::KeyboardModifiers modifiers);
+  void Move(QPointF pointer, Qt::KeyboardModifiers modifiers);
+  void Release(QPointF pointer, Qt::KeyboardModifiers modifiers);
+  // Right button or Esc: ends the element being built; false when none was.
+  bool Finish();
+
+  // A multi-click element is being built.
+  bool Building() const { return Path != nullptr; }
+  // A rectangle or circle is being dragged open.
+  bool Dragging() const { return Figure != nullptr; }
+  // The status read-out of a running drag or building: the offsets from the press point.
+  bool Readout(TFloatPoint& offset) const;
+
+private:
+  void PressFigure(TFloatPoint at);
+  void MoveFigure(TFloatPoint corner, Qt::KeyboardModifiers modifiers);
+  void ReleaseFigure();
+  void PressPath(QPointF pointer, Qt::KeyboardModifiers modifiers);
+  // Where the floating point of the element being built goes for the pointer.
+  TFloatPoint FloatingPoint(QPointF pointer, Qt::KeyboardModifiers modifiers);
+  void MovePath(QPointF pointer, Qt::KeyboardModifiers modifiers);
+  void PressDot(QPointF pointer, Qt::KeyboardModifiers modifiers);
+  void ShowSegmentInfo();
+  void ShowPreview();
+  void HidePreview();
+  // Selects the new element, stores the undo step and shows its handles.
+  void Keep(TElement& element);
+  void Discard(TElement& element);
+
+  TToolPage& Page;
+  TCreationPreview Preview;
+
+  // Rectangle and circle.
+  TElement* Figure = nullptr;
+  TFloatPoint First;
+  TFloatPoint Corner;
+  bool Squared = false;
+
+  // Lines, polygon, Bezier.
+  TPointListElement* Path = nullptr;
+};
