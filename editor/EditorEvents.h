@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 
+class TBauteil;
 class TEditor;
 class TElement;
 
@@ -38,6 +39,8 @@ struct TEditorEvents {
   TNotify OnElementsRemoved;
   // Elements arrived by paste or drop.
   TNotify OnLinksChanged;
+  // A component placed from the library asks for its value.
+  std::function<void(TEditor&, TBauteil&)> OnAskValue;
   // Ctrl+Tab in the standard tool.
   TNotify OnNextPage;
   // A double click on the hovered link.
