@@ -2,6 +2,7 @@
 #include "Commands.h"
 
 #include "CommandTexts.h"
+#include "LibraryTexts.h"
 #include "PageTexts.h"
 #include "ShellTexts.h"
 
@@ -18,6 +19,9 @@ bool HasSelection(const TCommandState& s) {
 }
 bool PageHasFormSheet(const TCommandState& s) {
   return s.PageHasFormSheet;
+}
+bool CanAddToLibrary(const TCommandState& s) {
+  return s.HasSelectedComponent && !s.ComponentEditor;
 }
 
 const TCommandRow Rows[] = {
@@ -42,6 +46,10 @@ const TCommandRow Rows[] = {
      PageHasFormSheet},
     {TCommandId::Help, TMenuId::Help, txCmdHelp, Qt::Key_F1, nullptr, nullptr},
     {TCommandId::About, TMenuId::Help, txCmdAbout, 0, nullptr, nullptr},
+    {TCommandId::AddToLibrary, TMenuId::Components, txCmdAddToLibrary, 0, nullptr,
+     CanAddToLibrary},
+    {TCommandId::PreviousLibrary, TMenuId::Library, txCmdPreviousLibrary, 0, nullptr, nullptr},
+    {TCommandId::NextLibrary, TMenuId::Library, txCmdNextLibrary, 0, nullptr, nullptr},
 };
 
 const TMenuRow Menus[] = {

@@ -25,6 +25,9 @@ enum class TCommandId {
   RemoveFormSheet,
   Help,
   About,
+  AddToLibrary,
+  PreviousLibrary,
+  NextLibrary,
 };
 
 // The menus of the menu bar, in their order. Commands without a menu are reached from the
@@ -38,6 +41,7 @@ struct TCommandState {
   bool HasSelection = false;
   bool ComponentEditor = false;
   bool PageHasFormSheet = false;
+  bool HasSelectedComponent = false; // at the top level of the page
 };
 
 struct TCommandRow {

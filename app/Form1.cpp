@@ -14,6 +14,9 @@
 #include "HelpLauncher.h"
 #include "HoverLabel.h"
 #include "LengthFormat.h"
+#include "LibraryPanel.h"
+#include "LibraryPrompts.h"
+#include "LibraryWiring.h"
 #include "ModeButtons.h"
 #include "ModeToolBar.h"
 #include "PageCommands.h"
@@ -114,6 +117,7 @@ void TForm1::BuildLayout() {
   Bibo_panel = new QWidget(splitter);
   Bibo_panel->setObjectName(QStringLiteral("Bibo_panel"));
   Bibo_panel->setMinimumWidth(LibraryPanelMin);
+  BuildLibrary();
 
   auto* drawing = new QWidget(splitter);
   auto* row = new QHBoxLayout(drawing);
@@ -172,6 +176,7 @@ void TForm1::BuildMenus() {
   });
   PageCommands = std::make_unique<TPageCommands>(*this, *Prompt, Lang);
   PageCommands->Bind();
+  BindLibraryCommands(*this, *CommandTable);
   const auto refresh = [this] { RefreshCommands(); };
   CommandTable->BuildMenus(*menuBar(), refresh);
   CommandTable->BuildToolBar(*ToolBar1, refresh);
@@ -223,6 +228,7 @@ void TForm1::ReadSettings() {
   RulerArea->SetRulersWhite(g.LinealeWeiss);
   if (auto* splitter = qobject_cast<QSplitter*>(centralWidget()))
     splitter->setSizes({Config.Bibo.BiboW, std::max(1, width() - Config.Bibo.BiboW)});
+  ReadLibrarySettings();
 }
 
 void TForm1::ApplyDefaultFolders() {
@@ -248,6 +254,7 @@ void TForm1::WriteSettings() {
   g.WindowH = frame.height();
   g.Lineale = RulerArea->RulersShown();
   Config.Bibo.BiboW = Bibo_panel->width();
+  LibraryView->CollectSettings(Config.Bibo);
   if (const TFileError error = SaveSettingsFile(Folder.SettingsFile(), Config))
     Prompt->Tell(this, FileErrorText(error, Lang), TPrompts::TSeverity::Error);
 }
@@ -324,6 +331,7 @@ void TForm1::RefreshCommands() {
                                      [](const TElementPtr& e) { return e->Selected; });
     state.PageHasFormSheet = std::any_of(elements.begin(), elements.end(),
                                          [](const TElementPtr& e) { return e->FormSheet; });
+    state.HasSelectedComponent = TLibraryPanel::HasSelectedComponent(page->Page());
   }
   CommandTable->Refresh(state);
   if (const TEditor* page = CurrentPage())

@@ -19,6 +19,8 @@ class TCommandTable;
 class TComponentStatusBar;
 class TEditor;
 class TFormSheetBanner;
+class TLibraryPanel;
+class TLibraryPrompts;
 class TModeToolBar;
 class TPageCommands;
 class TPrompts;
@@ -41,6 +43,8 @@ struct TStartOptions {
   int FirstShowDelayMs = 900;
   // Who asks and tells the user things; message boxes when unset.
   TPrompts* Prompts = nullptr;
+  // The same for the library panel.
+  TLibraryPrompts* LibraryPrompts = nullptr;
 };
 
 // The main window: it owns the document with its pages, the program-wide settings and
@@ -63,6 +67,7 @@ public:
   TRulerFrame& Rulers() { return *RulerArea; }
   TFormSheetBanner& FormSheetBanner() { return *Panel_Formblatt; }
   QWidget& LibraryPanel() { return *Bibo_panel; }
+  TLibraryPanel& Library() { return *LibraryView; }
   // The first-show timer has run: the page is fitted and the command line's document read.
   bool StartupDone() const { return Started; }
   bool SettingsWritten() const { return SettingsSaved; }
@@ -135,4 +140,10 @@ private:
   bool Started = false;
   bool SettingsSaved = false;
   TWindowInput* Input = nullptr;
+
+  // The library panel (LibraryWiring.cpp).
+  void BuildLibrary();
+  void ReadLibrarySettings();
+  std::unique_ptr<TLibraryPrompts> OwnLibraryPrompts;
+  TLibraryPanel* LibraryView = nullptr;
 };
