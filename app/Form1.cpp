@@ -260,6 +260,7 @@ void TForm1::WriteSettings() {
 }
 
 void TForm1::ConnectPage(TEditor& page) {
+  ConnectLibraryToPage(*this, page, !Options.ComponentEditor);
   TEditorEvents& events = page.Events;
   events.OnRulersChanged = [this](TEditor&, bool horizontal, bool vertical) {
     if (horizontal) RulerArea->PB_Horz->update();

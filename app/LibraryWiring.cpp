@@ -8,6 +8,7 @@
 #include "Form1.h"
 #include "LibraryDialogPrompts.h"
 #include "LibraryPanel.h"
+#include "PageContextMenu.h"
 #include "Prompts.h"
 #include "StarterLibrary.h"
 
@@ -68,4 +69,15 @@ void BindLibraryCommands(TForm1& window, TCommandTable& commands) {
   });
   commands.Bind(TCommandId::PreviousLibrary, [&window] { window.Library().PreviousPage(); });
   commands.Bind(TCommandId::NextLibrary, [&window] { window.Library().NextPage(); });
+}
+
+void ConnectLibraryToPage(TForm1& window, TEditor& page, bool offered) {
+  TPageContextMenu& menu = page.ContextMenu();
+  menu.AddToLibrary->setVisible(false);
+  if (!offered) return;
+  QObject::connect(&menu, &QMenu::aboutToShow, &menu, [&menu, &page] {
+    menu.AddToLibrary->setVisible(TLibraryPanel::HasSelectedComponent(page.Page()));
+  });
+  QObject::connect(menu.AddToLibrary, &QAction::triggered, &menu,
+                   [&window, &page] { window.Library().AddFromDrawing(page.Page()); });
 }

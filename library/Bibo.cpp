@@ -9,6 +9,7 @@
 #include "PageData.h"
 #include "Rechteck.h"
 #include "Stream.h"
+#include "ViewState.h"
 
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -18,6 +19,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolTip>
+#include <QWheelEvent>
 
 namespace {
 // A press that moves this far starts a drag.
@@ -61,16 +63,23 @@ TBibo::~TBibo() {
   delete ChildView;
 }
 
+void TBibo::HideChildPanel() {
+  if (ChildView) ChildView->hide();
+}
+
 TPageMapping TBibo::Mapping() const {
   return CellMapping ? *CellMapping : TEditor::Mapping();
 }
 
 void TBibo::DrawComponent(QPainter& painter, const TBauteil& component,
                           const TPageMapping& mapping) {
+  // The elements read the mapping of the drawing page between paints; it comes back after.
+  const TViewState page = View();
   CellMapping = mapping;
   ApplyMapping(painter);
   component.Draw(painter);
   CellMapping.reset();
+  View() = page;
 }
 
 void TBibo::SetColumns(int columns) {
@@ -121,7 +130,7 @@ void TBibo::SelectEntry(int index) {
 }
 
 void TBibo::Clear() {
-  ChildView->hide();
+  HideChildPanel();
   Page().Elements.clear();
   EntryList.clear();
   Selected = -1;
@@ -152,7 +161,7 @@ bool TBibo::CopyMarked() {
 
 bool TBibo::DeleteMarked() {
   if (!SelectedEntry()) return false;
-  ChildView->hide();
+  HideChildPanel();
   ::DeleteMarked(Page().Elements);
   Selected = -1;
   RebuildEntries();
@@ -207,8 +216,6 @@ void TBibo::paintEvent(QPaintEvent* event) {
   for (int c = 1; c < CellGrid.Columns; ++c)
     painter.drawLine(c * CellGrid.CellWidth, 0, c * CellGrid.CellWidth, height());
   if (DropIndex >= 0 && DropIndex != Selected) painter.fillRect(DropMarker(), Qt::red);
-  // The elements read the mapping of the page that was drawn last.
-  TEditor::ApplyMapping();
 }
 
 void TBibo::PaintCell(QPainter& painter, int index) {
@@ -264,7 +271,7 @@ void TBibo::ShowChildPanel(int index, QPoint pixel) {
                         pixel.x() >= CellGrid.Cells[index].Fill.right() - ChildCorner &&
                         pixel.y() >= CellGrid.Cells[index].Fill.bottom() - ChildCorner;
   if (!inCorner) {
-    ChildView->hide();
+    HideChildPanel();
     return;
   }
   const QRect fill = CellGrid.Cells[index].Fill;
@@ -309,7 +316,7 @@ void TBibo::mouseMoveEvent(QMouseEvent* event) {
 
 void TBibo::StartDrag() {
   Dragging = false;
-  ChildView->hide();
+  HideChildPanel();
   QToolTip::hideText();
   if (!SelectedEntry()) return;
   // Drags are modal: while this one runs, any drag over the view is this one.
@@ -333,7 +340,13 @@ void TBibo::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void TBibo::wheelEvent(QWheelEvent* event) {
-  event->ignore(); // the scroll box scrolls
+  // With Ctrl the wheel turns the pages; without, the scroll box scrolls.
+  if (!(event->modifiers() & Qt::ControlModifier) || event->angleDelta().y() == 0) {
+    event->ignore();
+    return;
+  }
+  if (OnPageStep) OnPageStep(event->angleDelta().y() > 0 ? -1 : 1);
+  event->accept();
 }
 
 void TBibo::keyPressEvent(QKeyEvent* event) {
@@ -342,7 +355,7 @@ void TBibo::keyPressEvent(QKeyEvent* event) {
 
 void TBibo::leaveEvent(QEvent*) {
   Dragging = false;
-  ChildView->hide();
+  HideChildPanel();
   HintShown = -1;
 }
 

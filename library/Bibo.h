@@ -2,15 +2,17 @@
 #pragma once
 
 #include "Editor.h"
+#include "LibraryChildPanel.h"
 #include "LibraryGrid.h"
 
+#include <QPointer>
 #include <functional>
 #include <optional>
 #include <vector>
 
 class QMimeData;
 class TBauteil;
-class TLibraryChildPanel;
+
 
 // The library view: the components of one library page as pictures in a grid of cells. It
 // keeps the page canvas's element list, reading and writing, and the elements' drawing, and
@@ -59,6 +61,8 @@ public:
   std::function<void()> OnChanged;
   // A right press on the view, at the global point.
   std::function<void(QPoint global)> OnContextMenu;
+  // Ctrl and the wheel: -1 for the previous page, 1 for the next.
+  std::function<void(int step)> OnPageStep;
   // A double-click on an entry.
   std::function<void()> OnEditEntry;
   // Runs a drag to its end: QDrag by default; tests send the drag events themselves.
@@ -90,6 +94,7 @@ protected:
 private:
   void PaintCell(QPainter& painter, int index);
   void ShowChildPanel(int index, QPoint pixel);
+  void HideChildPanel();
   void StartDrag();
   void SetDropIndex(int index);
   QRect DropMarker() const;
@@ -107,7 +112,8 @@ private:
   bool IgnorePress = false;
   bool InternalDrag = false;
   QPoint PressPixel;
-  TLibraryChildPanel* ChildView;
+  // The panel belongs to the window once shown, which may destroy it first.
+  QPointer<TLibraryChildPanel> ChildView;
   // While a cell is drawn, the elements map to it rather than to a page.
   std::optional<TPageMapping> CellMapping;
 };

@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 constexpr int ScrollLine = 32;
@@ -95,6 +96,7 @@ TLibraryPanel::TLibraryPanel(int language, TLibraryPrompts& prompts, QWidget* pa
   BuildContextMenu();
   Bibo->OnChanged = [this] { SavePage(); };
   Bibo->OnEditEntry = [this] { EditEntry(); };
+  Bibo->OnPageStep = [this](int step) { step < 0 ? PreviousPage() : NextPage(); };
   Bibo->OnContextMenu = [this](QPoint global) {
     RefreshContextMenu();
     Popup_Bibo->popup(global);

@@ -54,11 +54,13 @@ public:
     Component->LibraryCaption = UiText(caption, language);
     Component->Identifier = QString::fromLatin1(prefix);
     Component->AutoNumber = true;
-    Component->ValueText.SetText(QString::fromLatin1(value));
-    for (TText* text : {&Component->IdentifierText, &Component->ValueText})
-      text->Font = TTextFont{QStringLiteral("Arial"), LabelHeight, 0, clBlack};
     Component->SetNumber(0);
-    Component->ValueText.PlaceAt({0, 0});
+    // Numbering keeps the height the identifier has, so the font comes after it.
+    Component->ValueText.SetText(QString::fromLatin1(value));
+    for (TText* text : {&Component->IdentifierText, &Component->ValueText}) {
+      text->Font = TTextFont{QStringLiteral("Arial"), LabelHeight, 0, clBlack};
+      text->PlaceAt({0, 0});
+    }
   }
 
   // A pin from its end (a connection point) into the symbol.
@@ -257,7 +259,7 @@ TStarterPage PassivePage(int lang) {
   }
   {
     TSymbol s(lang, txPolarCapacitor, "C", "10u");
-    TwoPins(s, 9, 11).Stroke({{9, -3}, {9, 3}}).Box(11, -3, 12, 3, true).Label({6, -4.5f}, "+", 2.5f);
+    TwoPins(s, 9, 11).Stroke({{9, -3}, {9, 3}}).Box(11, -3, 12, 3, true).Label({6, -5.5f}, "+", 3.5f);
     s.AskValue();
     b.Add(TextsAboveBelow(s, 8, -7.5f, 4));
   }
@@ -482,12 +484,12 @@ TStarterPage SourcePage(int lang) {
   TPageBuilder b{lang, {txSources, {}}};
   {
     TSymbol s(lang, txBattery, "G", "9V");
-    TwoPins(s, 9, 11).Stroke({{9, -4}, {9, 4}}).Box(11, -2, 12, 2, true).Label({5.5f, -6}, "+", 2.5f);
+    TwoPins(s, 9, 11).Stroke({{9, -4}, {9, 4}}).Box(11, -2, 12, 2, true).Label({5.5f, -7}, "+", 3.5f);
     b.Add(TextsAboveBelow(s, 8, -9, 5));
   }
   {
     TSymbol s(lang, txDcSource, "G", "12V");
-    TwoPins(s, 5, 15).Circle({10, 0}, 5).Stroke({{5, 0}, {15, 0}}).Label({1.5f, -5.5f}, "+", 2.5f);
+    TwoPins(s, 5, 15).Circle({10, 0}, 5).Stroke({{5, 0}, {15, 0}}).Label({1, -6.5f}, "+", 3.5f);
     b.Add(TextsAboveBelow(s, 6, -10, 6));
   }
   {
@@ -547,7 +549,7 @@ TStarterPage ConnectorPage(int lang) {
   TPageBuilder b{lang, {txConnectors, {}}};
   {
     TSymbol s(lang, txTerminal, "X", "");
-    s.Pin({0, 0}, {3, 0}).Circle({4, 0}, 1);
+    s.Pin({0, 0}, {4, 0}).Circle({5, 0}, 1);
     b.Add(s.Texts({1, -6}, {1, 2}));
   }
   {
