@@ -65,19 +65,19 @@ TEST_F(MainWindowStart, MenusButtonsAndTheFirstPageSpeakTheLanguage) {
   };
   const TCase cases[] = {
       {0,
-       {"&Datei", "B&latt", "&Formblatt", "&?"},
+       {"&Datei", "B&latt", "&Formblatt", "B&auteil", "&?"},
        {"&Beenden"},
        {"&Hilfethemen...", "Inf&o..."},
        "Neues Blatt",
        "Rechteck"},
       {1,
-       {"&File", "&Page", "Fo&rms", "&?"},
+       {"&File", "&Page", "Fo&rms", "&Components", "&?"},
        {"E&xit"},
        {"&Contents...", "&About..."},
        "New page",
        "Rectangle"},
       {2,
-       {"&Fichier", "&Page", "Fo&rmulaires", "&?"},
+       {"&Fichier", "&Page", "Fo&rmulaires", "&Composants", "&?"},
        {"&Quitter"},
        {"&Sommaire...", "&A propos..."},
        "Nouvelle page",
@@ -87,9 +87,9 @@ TEST_F(MainWindowStart, MenusButtonsAndTheFirstPageSpeakTheLanguage) {
     TForm1& window = Start({}, c.Language);
     EXPECT_EQ(MenuTitles(window), c.Titles) << c.Language;
     const QList<QAction*> menus = window.menuBar()->actions();
-    ASSERT_EQ(menus.size(), 4);
+    ASSERT_EQ(menus.size(), 5);
     EXPECT_EQ(MenuItems(menus[0]->menu()), c.FileItems);
-    EXPECT_EQ(MenuItems(menus[3]->menu()), c.HelpItems);
+    EXPECT_EQ(MenuItems(menus[4]->menu()), c.HelpItems);
     EXPECT_EQ(PageNames(window), QStringList{c.FirstPage});
     EXPECT_EQ(window.PageTabs().tabText(0), "1: " + c.FirstPage + " ");
     EXPECT_EQ(window.ModeBar().Button(tmRectangle)->toolTip(), c.RectangleHint);
