@@ -161,8 +161,8 @@ void TLibraryPanel::ScanFolder() {
   Bibo->Clear();
   QStringList skipped;
   PageList = ScanLibraryFolder(CurrentFolder, &skipped);
+  // The view stays enabled without pages: its context menu is how a first page is made.
   FillPageSelector();
-  ScrollBox_Bibo->setEnabled(!PageList.empty());
   if (!skipped.isEmpty()) Prompt.Tell(this, UiText(txLibSkippedFiles, Lang, skipped.join(u'\n')));
 }
 

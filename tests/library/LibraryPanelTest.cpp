@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDragEnterEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QToolButton>
 #include <cmath>
@@ -250,6 +251,51 @@ TEST_F(LibraryPanel, DamagedPageIsNamedAndTheRestOfTheFolderLoads) {
   EXPECT_EQ(View().Entries().size(), 1u);
   ASSERT_EQ(LibraryPrompts.Told.size(), 1);
   EXPECT_TRUE(LibraryPrompts.Told[0].contains(QStringLiteral("BROKEN.lib")));
+}
+
+TEST_F(LibraryPanel, DoubleClickEditsAndStartsNoDrag) {
+  StartWithLibrary();
+  int edited = 0, dragged = 0;
+  View().OnEditEntry = [&] { ++edited; };
+  View().RunDrag = [&](QMimeData* data) {
+    ++dragged;
+    delete data;
+  };
+  const QPoint at = CellCentre(1);
+  QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(at), View().mapToGlobal(QPointF(at)),
+                          Qt::LeftButton, Qt::LeftButton, {});
+  QApplication::sendEvent(&View(), &doubleClick);
+  EXPECT_EQ(edited, 1);
+  EXPECT_EQ(View().SelectedIndex(), 1);
+  PressAndDrag(1); // the press that follows a double-click
+  EXPECT_EQ(dragged, 0);
+  PressAndDrag(1);
+  EXPECT_EQ(dragged, 1);
+}
+
+TEST_F(LibraryPanel, EmptyFolderOffersOnlyANewPageAndTheSettingsKeepThePanel) {
+  StartWithLibrary();
+  ASSERT_EQ(Panel().Folders().size(), 2u);
+  Panel().SwitchFolder(1); // "User", empty
+  EXPECT_EQ(Panel().PageSelector().count(), 0);
+  EXPECT_TRUE(View().Entries().empty());
+  QTest::mouseClick(&View(), Qt::RightButton, {}, QPoint(20, 20));
+  QStringList enabled;
+  for (QAction* action : Panel().ContextMenu().actions())
+    if (!action->isSeparator() && action->isEnabled()) enabled << action->objectName();
+  Panel().ContextMenu().hide();
+  EXPECT_EQ(enabled, (QStringList{QStringLiteral("NewPage"), QStringLiteral("Explorer")}));
+
+  Panel().SwitchFolder(0);
+  Panel().LoadPage(2);
+  View().SetColumns(4);
+  Window->close();
+  const TSettings written = LoadSettingsFile(SettingsFile(), TSettings{});
+  EXPECT_EQ(written.Bibo.BIBOEINTRAGAKTIV, 0);
+  EXPECT_EQ(written.Bibo.BIBOAKTIV, 2);
+  EXPECT_EQ(written.Bibo.BiboSpalten, 4);
+  ASSERT_EQ(written.Bibo.Entries.size(), 2u);
+  EXPECT_EQ(written.Bibo.Entries[1].Name, "User");
 }
 
 TEST_F(LibraryPanel, ColumnButtonsStayWithinOneToTen) {
