@@ -12,6 +12,7 @@
 
 #include <QDragEnterEvent>
 #include <QMimeData>
+#include <new>
 #include <algorithm>
 #include <cmath>
 
@@ -101,6 +102,8 @@ bool TEditor::InsertDropped(const QByteArray& bytes) {
     TStreamReader stream(bytes);
     ReadElementList(stream, read, context);
   } catch (const TReadError&) {
+    return false;
+  } catch (const std::bad_alloc&) {
     return false;
   }
   if (read.empty()) return false;

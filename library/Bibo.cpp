@@ -14,6 +14,7 @@
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QMimeData>
+#include <new>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
@@ -143,6 +144,8 @@ bool TBibo::AppendElements(const QByteArray& elements) {
   try {
     AppendElementBytes(Page().Elements, elements);
   } catch (const TReadError&) {
+    return false;
+  } catch (const std::bad_alloc&) {
     return false;
   }
   RebuildEntries();

@@ -141,6 +141,12 @@ TEST_F(LibraryPanel, DragThatLeavesThePageLeavesNothingBehind) {
   };
   PressAndDrag(0);
   EXPECT_EQ(page.Page().Elements.size(), before);
+
+  // Another program's drag in the library's format, with bytes that are no element list.
+  auto* foreign = new QMimeData;
+  foreign->setData(QString::fromLatin1(LibraryDragMimeType), QByteArray::fromHex("ffffff7f07"));
+  DragOver(page, foreign, {{100, 100}}, false);
+  EXPECT_EQ(page.Page().Elements.size(), before);
 }
 
 TEST_F(LibraryPanel, ParentEntryShowsItsChildrenInThePopOut) {
