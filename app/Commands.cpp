@@ -46,8 +46,7 @@ const TCommandRow Rows[] = {
      PageHasFormSheet},
     {TCommandId::Help, TMenuId::Help, txCmdHelp, Qt::Key_F1, nullptr, nullptr},
     {TCommandId::About, TMenuId::Help, txCmdAbout, 0, nullptr, nullptr},
-    {TCommandId::AddToLibrary, TMenuId::Components, txCmdAddToLibrary, 0, nullptr,
-     CanAddToLibrary},
+    {TCommandId::AddToLibrary, TMenuId::Components, txCmdAddToLibrary, 0, nullptr, CanAddToLibrary},
     {TCommandId::PreviousLibrary, TMenuId::Library, txCmdPreviousLibrary, 0, nullptr, nullptr},
     {TCommandId::NextLibrary, TMenuId::Library, txCmdNextLibrary, 0, nullptr, nullptr},
 };

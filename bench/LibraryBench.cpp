@@ -21,7 +21,8 @@ QString WriteFiftyComponentPage(const QTemporaryDir& dir) {
   while (int(page.Elements.size()) < PageComponents)
     for (TStarterPage& starter : BuildStarterPages(1))
       for (TElementPtr& component : starter.Components)
-        if (int(page.Elements.size()) < PageComponents) page.Elements.push_back(std::move(component));
+        if (int(page.Elements.size()) < PageComponents)
+          page.Elements.push_back(std::move(component));
   const QString path = dir.filePath(QStringLiteral("LIB1.LIB"));
   SaveLibraryPage(path, page);
   return path;

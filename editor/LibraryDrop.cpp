@@ -12,9 +12,9 @@
 
 #include <QDragEnterEvent>
 #include <QMimeData>
-#include <new>
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 namespace {
 // The grid reference of an element: its origin, for a component its insertion point.
@@ -80,8 +80,7 @@ void TEditor::dropEvent(QDropEvent* event) {
       asking = element;
   const std::vector<TElement*> dropped = std::move(Dropped);
   Dropped.clear();
-  if (asking->Kind == ekBauteil && static_cast<TBauteil*>(asking)->AskValue &&
-      Events.OnAskValue)
+  if (asking->Kind == ekBauteil && static_cast<TBauteil*>(asking)->AskValue && Events.OnAskValue)
     Events.OnAskValue(*this, *static_cast<TBauteil*>(asking));
   if (ToolMode == tmStandard) {
     ShowSizeHandles();
@@ -166,7 +165,8 @@ void TEditor::MoveDropped(QPointF pagePixel) {
   pointer.X = clampAxis(pointer.X, grid + halfWidth, pageWidth - grid - halfWidth);
   pointer.Y = clampAxis(pointer.Y, grid + halfHeight, pageHeight - grid - halfHeight);
   const TFloatPoint target = SnapToGrid(pointer, {});
-  const TFloatPoint offset{std::round(target.X - DropAnchor.X), std::round(target.Y - DropAnchor.Y)};
+  const TFloatPoint offset{std::round(target.X - DropAnchor.X),
+                           std::round(target.Y - DropAnchor.Y)};
   if (offset.X == 0 && offset.Y == 0) return;
   for (TElement* element : Dropped)
     InvalidateElement(*element);

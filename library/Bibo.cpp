@@ -14,13 +14,13 @@
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QMimeData>
-#include <new>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolTip>
 #include <QWheelEvent>
+#include <new>
 
 namespace {
 // A press that moves this far starts a drag.
@@ -196,7 +196,8 @@ QMimeData* TBibo::DragData() const {
 }
 
 void TBibo::ScrollToBottom() {
-  if (auto* area = qobject_cast<QScrollArea*>(parentWidget() ? parentWidget()->parentWidget() : nullptr))
+  if (auto* area =
+          qobject_cast<QScrollArea*>(parentWidget() ? parentWidget()->parentWidget() : nullptr))
     area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
 }
 
@@ -228,7 +229,8 @@ void TBibo::PaintCell(QPainter& painter, int index) {
   painter.fillRect(cell.Fill, entry.LibraryMark ? LibrarySelectedColor : LibraryBackgroundColor);
   if (cell.HasChildren) {
     const QPoint corner = cell.Fill.bottomRight();
-    const QPolygon triangle({corner, corner - QPoint(ChildCorner, 0), corner - QPoint(0, ChildCorner)});
+    const QPolygon triangle(
+        {corner, corner - QPoint(ChildCorner, 0), corner - QPoint(0, ChildCorner)});
     painter.setPen(Qt::NoPen);
     painter.setBrush(entry.LibraryMark ? LibraryChildColor : LibraryBackgroundColor);
     painter.drawPolygon(triangle);
@@ -377,7 +379,8 @@ void TBibo::dragMoveEvent(QDragMoveEvent* event) {
     return;
   }
   const QPoint pixel = event->position().toPoint();
-  if (auto* area = qobject_cast<QScrollArea*>(parentWidget() ? parentWidget()->parentWidget() : nullptr)) {
+  if (auto* area =
+          qobject_cast<QScrollArea*>(parentWidget() ? parentWidget()->parentWidget() : nullptr)) {
     const QRect visible = VisibleRect();
     QScrollBar* bar = area->verticalScrollBar();
     if (pixel.y() < visible.top() + ScrollZone) bar->setValue(bar->value() - ScrollStep);

@@ -13,7 +13,6 @@
 class QMimeData;
 class TBauteil;
 
-
 // The library view: the components of one library page as pictures in a grid of cells. It
 // keeps the page canvas's element list, reading and writing, and the elements' drawing, and
 // puts the grid in place of the page's own painting, mouse and drag handling. A press on

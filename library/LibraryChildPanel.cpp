@@ -18,7 +18,8 @@ constexpr int RightPadding = 6;
 // Identifier and value would only crowd the small pictures.
 class THiddenTexts {
 public:
-  explicit THiddenTexts(TBauteil& c) : Component(c), Identifier(c.ShowIdentifier), Value(c.ShowValue) {
+  explicit THiddenTexts(TBauteil& c)
+      : Component(c), Identifier(c.ShowIdentifier), Value(c.ShowValue) {
     c.ShowIdentifier = c.ShowValue = false;
   }
   ~THiddenTexts() {

@@ -114,4 +114,3 @@ int DeleteMarked(TElementList& elements) {
   });
   return static_cast<int>(before - elements.size());
 }
-

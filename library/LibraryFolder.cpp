@@ -43,10 +43,11 @@ std::vector<TLibraryPageRef> ScanLibraryFolder(const QString& folder, QStringLis
     else if (skipped)
       *skipped << info.fileName();
   }
-  std::stable_sort(pages.begin(), pages.end(), [](const TLibraryPageRef& a, const TLibraryPageRef& b) {
-    const int byName = a.Name.compare(b.Name, Qt::CaseInsensitive);
-    return byName != 0 ? byName < 0 : a.Path < b.Path;
-  });
+  std::stable_sort(pages.begin(), pages.end(),
+                   [](const TLibraryPageRef& a, const TLibraryPageRef& b) {
+                     const int byName = a.Name.compare(b.Name, Qt::CaseInsensitive);
+                     return byName != 0 ? byName < 0 : a.Path < b.Path;
+                   });
   return pages;
 }
 

@@ -90,7 +90,8 @@ TLibraryGrid LayoutLibraryGrid(const std::vector<TBauteil*>& entries,
     }
     cell.CaptionBottom = bottom + m / 2;
     if (!options.HintMode || grid.Columns == 1) bottom += m;
-    const int fillTop = i >= size_t(grid.Columns) ? grid.PreviousBottom(static_cast<int>(i)) + 1 : 0;
+    const int fillTop =
+        i >= size_t(grid.Columns) ? grid.PreviousBottom(static_cast<int>(i)) + 1 : 0;
     const int fillLeft = grid.ColumnLeft(cell.Column);
     cell.Fill = QRect(QPoint(fillLeft, fillTop), QPoint((cell.Column + 1) * w - 1, bottom));
     grid.Cells.push_back(cell);

@@ -20,12 +20,12 @@ struct TLibraryGridOptions {
 
 struct TLibraryCell {
   int Column = 0;
-  QRect Fill;          // the cell's background, from below the cell above to the row bottom
-  double Scale = 1;    // device pixels per drawing unit for this entry
-  QPoint Origin;       // where drawing unit (0, 0) lands, so that the picture sits in the cell
+  QRect Fill;       // the cell's background, from below the cell above to the row bottom
+  double Scale = 1; // device pixels per drawing unit for this entry
+  QPoint Origin;    // where drawing unit (0, 0) lands, so that the picture sits in the cell
   int PictureBottom = 0;
   int CaptionBottom = 0; // the caption's text ends here
-  QFont CaptionFont;   // pixel size 0: no caption under the picture
+  QFont CaptionFont;     // pixel size 0: no caption under the picture
   bool HasChildren = false;
 };
 

@@ -75,7 +75,8 @@ TLibraryPanel::TLibraryPanel(int language, TLibraryPrompts& prompts, QWidget* pa
   column->addWidget(ScrollBox_Bibo, 1);
 
   auto* bottom = new QHBoxLayout;
-  SB_SpalteMinus = Button(this, "SB_SpalteMinus", QStringLiteral("\u2212"), UiText(txLibColumnMinus, Lang));
+  SB_SpalteMinus =
+      Button(this, "SB_SpalteMinus", QStringLiteral("\u2212"), UiText(txLibColumnMinus, Lang));
   SB_SpaltePlus = Button(this, "SB_SpaltePlus", QStringLiteral("+"), UiText(txLibColumnPlus, Lang));
   SB_Hint = Button(this, "SB_Hint", QStringLiteral("Aa"), UiText(txLibCaptions, Lang));
   SB_Hint->setCheckable(true);
@@ -85,10 +86,13 @@ TLibraryPanel::TLibraryPanel(int language, TLibraryPrompts& prompts, QWidget* pa
     bottom->addWidget(button);
   bottom->addStretch(1);
   column->addLayout(bottom);
-  connect(SB_SpalteMinus, &QToolButton::clicked, this, [this] { Bibo->SetColumns(Bibo->Columns() - 1); });
-  connect(SB_SpaltePlus, &QToolButton::clicked, this, [this] { Bibo->SetColumns(Bibo->Columns() + 1); });
+  connect(SB_SpalteMinus, &QToolButton::clicked, this,
+          [this] { Bibo->SetColumns(Bibo->Columns() - 1); });
+  connect(SB_SpaltePlus, &QToolButton::clicked, this,
+          [this] { Bibo->SetColumns(Bibo->Columns() + 1); });
   // The button shows the captions under the pictures when it is down.
-  connect(SB_Hint, &QToolButton::toggled, this, [this](bool captions) { Bibo->SetHintMode(!captions); });
+  connect(SB_Hint, &QToolButton::toggled, this,
+          [this](bool captions) { Bibo->SetHintMode(!captions); });
   connect(SB_Prev, &QToolButton::clicked, this, [this] { PreviousPage(); });
   connect(SB_Next, &QToolButton::clicked, this, [this] { NextPage(); });
 
@@ -121,14 +125,14 @@ void TLibraryPanel::ApplySettings(const TBiboSettings& settings) {
   Bibo->SetColumns(settings.BiboSpalten);
   SB_Hint->setChecked(!settings.BiboHint);
   Bibo->SetHintMode(settings.BiboHint);
-  const int active = settings.BIBOEINTRAGAKTIV >= 0 && settings.BIBOEINTRAGAKTIV < int(FolderList.size())
-                         ? settings.BIBOEINTRAGAKTIV
-                         : 0;
+  const int active =
+      settings.BIBOEINTRAGAKTIV >= 0 && settings.BIBOEINTRAGAKTIV < int(FolderList.size())
+          ? settings.BIBOEINTRAGAKTIV
+          : 0;
   SwitchFolder(active);
   if (PageList.empty()) return;
-  const int page = settings.BIBOAKTIV >= 0 && settings.BIBOAKTIV < int(PageList.size())
-                       ? settings.BIBOAKTIV
-                       : 0;
+  const int page =
+      settings.BIBOAKTIV >= 0 && settings.BIBOAKTIV < int(PageList.size()) ? settings.BIBOAKTIV : 0;
   LoadPage(page);
 }
 
@@ -320,7 +324,8 @@ void TLibraryPanel::DeletePage() {
   }
   if (!Prompt.AskYesNo(this, UiText(txLibAskDeletePage, Lang, PageList[index].Name))) return;
   if (!QFile::remove(PageList[index].Path)) {
-    Prompt.Tell(this, UiText(txLibCannotDelete, Lang, QDir::toNativeSeparators(PageList[index].Path)));
+    Prompt.Tell(this,
+                UiText(txLibCannotDelete, Lang, QDir::toNativeSeparators(PageList[index].Path)));
     return;
   }
   PageList.erase(PageList.begin() + index);
@@ -332,10 +337,10 @@ void TLibraryPanel::ShowPageInfo() {
   const int index = CurrentPageIndex();
   if (index < 0) return;
   const QFileInfo file(PageList[index].Path);
-  Prompt.ShowPageInfo(this, UiText(txLibInfoText, Lang, Bibo->Page().Name,
-                                   QString::number(Bibo->Entries().size()),
-                                   file.fileName().toLower(),
-                                   QDir::toNativeSeparators(file.absolutePath()).toLower()));
+  Prompt.ShowPageInfo(this,
+                      UiText(txLibInfoText, Lang, Bibo->Page().Name,
+                             QString::number(Bibo->Entries().size()), file.fileName().toLower(),
+                             QDir::toNativeSeparators(file.absolutePath()).toLower()));
 }
 
 void TLibraryPanel::OpenFolder() {
@@ -343,9 +348,8 @@ void TLibraryPanel::OpenFolder() {
 }
 
 bool TLibraryPanel::HasSelectedComponent(const TPageData& drawing) {
-  return std::any_of(drawing.Elements.begin(), drawing.Elements.end(), [](const TElementPtr& e) {
-    return e->Kind == ekBauteil && e->Selected;
-  });
+  return std::any_of(drawing.Elements.begin(), drawing.Elements.end(),
+                     [](const TElementPtr& e) { return e->Kind == ekBauteil && e->Selected; });
 }
 
 bool TLibraryPanel::AddFromDrawing(const TPageData& drawing) {

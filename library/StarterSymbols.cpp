@@ -16,8 +16,8 @@
 // so the strokes of a symbol are closed polygons, and a pin is a polyline that runs from its
 // end into the symbol and back: both of its ends are the pin's end.
 namespace {
-constexpr float Unit = 10;       // drawing units per millimetre
-constexpr int32_t Pen = 3;       // 0.3 mm
+constexpr float Unit = 10; // drawing units per millimetre
+constexpr int32_t Pen = 3; // 0.3 mm
 constexpr int32_t LabelHeight = 30;
 constexpr int CirclePoints = 36;
 
@@ -42,7 +42,8 @@ std::vector<P> ArcPoints(P c, float r, float fromDeg, float toDeg, int steps) {
   std::vector<P> points;
   for (int i = 0; i <= steps; ++i) {
     const double a = (fromDeg + (toDeg - fromDeg) * i / steps) * std::numbers::pi / 180;
-    points.push_back({static_cast<float>(c.X + r * std::cos(a)), static_cast<float>(c.Y + r * std::sin(a))});
+    points.push_back(
+        {static_cast<float>(c.X + r * std::cos(a)), static_cast<float>(c.Y + r * std::sin(a))});
   }
   return points;
 }
@@ -114,7 +115,8 @@ public:
     const float ux = dx / length, uy = dy / length;
     const P base{to.X - ux * head, to.Y - uy * head};
     Stroke({from, base});
-    return Shape({to, {base.X - uy * head * 0.45f, base.Y + ux * head * 0.45f},
+    return Shape({to,
+                  {base.X - uy * head * 0.45f, base.Y + ux * head * 0.45f},
                   {base.X + uy * head * 0.45f, base.Y - ux * head * 0.45f}},
                  true);
   }
@@ -235,7 +237,8 @@ TStarterPage PassivePage(int lang) {
   }
   {
     TSymbol s(lang, txResistorUs, "R", "10k");
-    TwoPins(s, 4, 16).Stroke({{4, 0}, {5, -2}, {7, 2}, {9, -2}, {11, 2}, {13, -2}, {15, 2}, {16, 0}});
+    TwoPins(s, 4, 16).Stroke(
+        {{4, 0}, {5, -2}, {7, 2}, {9, -2}, {11, 2}, {13, -2}, {15, 2}, {16, 0}});
     s.AskValue();
     b.Add(TextsAboveBelow(s));
   }
@@ -259,7 +262,10 @@ TStarterPage PassivePage(int lang) {
   }
   {
     TSymbol s(lang, txPolarCapacitor, "C", "10u");
-    TwoPins(s, 9, 11).Stroke({{9, -3}, {9, 3}}).Box(11, -3, 12, 3, true).Label({6, -5.5f}, "+", 3.5f);
+    TwoPins(s, 9, 11)
+        .Stroke({{9, -3}, {9, 3}})
+        .Box(11, -3, 12, 3, true)
+        .Label({6, -5.5f}, "+", 3.5f);
     s.AskValue();
     b.Add(TextsAboveBelow(s, 8, -7.5f, 4));
   }
@@ -355,7 +361,10 @@ TStarterPage SemiconductorPage(int lang) {
   }
   {
     TSymbol s(lang, txLed, "D", "red");
-    DiodeBody(s).Stroke({{13, -3}, {13, 3}}).Arrow({10, -3.5f}, {12.5f, -6}, 1).Arrow({12, -2.5f}, {14.5f, -5}, 1);
+    DiodeBody(s)
+        .Stroke({{13, -3}, {13, 3}})
+        .Arrow({10, -3.5f}, {12.5f, -6}, 1)
+        .Arrow({12, -2.5f}, {14.5f, -5}, 1);
     b.Add(TextsAboveBelow(s, 5, -10, 4));
   }
   {
@@ -484,7 +493,10 @@ TStarterPage SourcePage(int lang) {
   TPageBuilder b{lang, {txSources, {}}};
   {
     TSymbol s(lang, txBattery, "G", "9V");
-    TwoPins(s, 9, 11).Stroke({{9, -4}, {9, 4}}).Box(11, -2, 12, 2, true).Label({5.5f, -7}, "+", 3.5f);
+    TwoPins(s, 9, 11)
+        .Stroke({{9, -4}, {9, 4}})
+        .Box(11, -2, 12, 2, true)
+        .Label({5.5f, -7}, "+", 3.5f);
     b.Add(TextsAboveBelow(s, 8, -9, 5));
   }
   {

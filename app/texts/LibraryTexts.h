@@ -16,20 +16,18 @@ inline constexpr TUiText txLibFolders{u"Bibliotheken...", u"Libraries...", u"Lib
 
 inline constexpr TUiText txLibEditComponent{u"Bauteil bearbeiten...", u"Edit component...",
                                             u"Modifier composant..."};
-inline constexpr TUiText txLibNewComponent{u"Neues Bauteil erstellen...",
-                                           u"Create new component...",
-                                           u"Créer nouveau composant..."};
+inline constexpr TUiText txLibNewComponent{
+    u"Neues Bauteil erstellen...", u"Create new component...", u"Créer nouveau composant..."};
 inline constexpr TUiText txLibCopyComponent{u"Bauteil kopieren", u"Copy component",
                                             u"Copier composant"};
 inline constexpr TUiText txLibDeleteComponent{u"Bauteil löschen...", u"Delete component...",
                                               u"Effacer composant..."};
-inline constexpr TUiText txLibNewPage{u"Neue Bibliothek-Seite erstellen...",
-                                      u"New library page...", u"Nouvelle page de librairie..."};
+inline constexpr TUiText txLibNewPage{u"Neue Bibliothek-Seite erstellen...", u"New library page...",
+                                      u"Nouvelle page de librairie..."};
 inline constexpr TUiText txLibCopyPage{u"Bibliothek-Seite kopieren...", u"Copy library page...",
                                        u"Copier page de librairie..."};
-inline constexpr TUiText txLibRenamePage{u"Bibliothek-Seite umbenennen...",
-                                         u"Rename library page...",
-                                         u"Renommer page de librairie..."};
+inline constexpr TUiText txLibRenamePage{
+    u"Bibliothek-Seite umbenennen...", u"Rename library page...", u"Renommer page de librairie..."};
 inline constexpr TUiText txLibDeletePage{u"Bibliothek-Seite löschen...", u"Delete library page...",
                                          u"Effacer page de librairie..."};
 inline constexpr TUiText txLibPageInfo{u"Bibliothek-Seite-Info...", u"Info library page...",
@@ -50,16 +48,18 @@ inline constexpr TUiText txLibInfoText{u"Name: %1\nBauteile: %2\nDatei: %3\nOrdn
 // %1: the folder as stored in the library folder entry.
 inline constexpr TUiText txLibFolderMissing{
     u"Das Bibliotheks-Vezeichnis \"%1\" ist nicht vorhanden.",
-    u"The library-folder \"%1\" does not exist.", u"Le dossier de la librairie \"%1\" n´existe pas."};
-inline constexpr TUiText txLibFileMissing{u"Die ausgewählte Bibliotheksdatei kann nicht gefunden werden.",
-                                          u"The selected library file can not be found.",
-                                          u"The selected library file can not be found."};
-inline constexpr TUiText txLibAskDeleteComponent{u"Soll das Bauteil aus der Bibliothek gelöscht werden?",
-                                                 u"Delete component from the library?",
-                                                 u"Effacer composant de la librairie ?"};
-inline constexpr TUiText txLibLastPage{u"Die letzte Bibliotheksseite kann nicht gelöscht werden.",
-                                       u"You can not delete the last page of the library.",
-                                       u"Vous ne pouvez pas effacer la dernière page de la librairie."};
+    u"The library-folder \"%1\" does not exist.",
+    u"Le dossier de la librairie \"%1\" n´existe pas."};
+inline constexpr TUiText txLibFileMissing{
+    u"Die ausgewählte Bibliotheksdatei kann nicht gefunden werden.",
+    u"The selected library file can not be found.", u"The selected library file can not be found."};
+inline constexpr TUiText txLibAskDeleteComponent{
+    u"Soll das Bauteil aus der Bibliothek gelöscht werden?", u"Delete component from the library?",
+    u"Effacer composant de la librairie ?"};
+inline constexpr TUiText txLibLastPage{
+    u"Die letzte Bibliotheksseite kann nicht gelöscht werden.",
+    u"You can not delete the last page of the library.",
+    u"Vous ne pouvez pas effacer la dernière page de la librairie."};
 // %1: the page name.
 inline constexpr TUiText txLibAskDeletePage{u"Seite \"%1\" ganz aus der Bibliothek löschen?",
                                             u"Remove page \"%1\" from the library?",

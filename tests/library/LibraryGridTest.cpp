@@ -26,9 +26,7 @@ TEST_F(LibraryGrid, ScaleFitsTheCellWithinItsLimits) {
   } const cases[] = {
       {300, 150, 77, 0.257}, // 95-pixel cell with a 9-pixel margin
       {0, 0, 77, 2.0},       // an empty box counts as one unit and is never drawn above 2
-      {10, 10, 77, 2.0},
-      {100000, 10, 77, 0.01},
-      {200, 0, 100, 0.5},
+      {10, 10, 77, 2.0},     {100000, 10, 77, 0.01}, {200, 0, 100, 0.5},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Width);

@@ -44,8 +44,8 @@ protected:
   }
   // The pointer moves over the view with no button held.
   void Hover(QPoint at) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), View().mapToGlobal(QPointF(at)),
-                     Qt::NoButton, Qt::NoButton, {});
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), View().mapToGlobal(QPointF(at)), Qt::NoButton,
+                     Qt::NoButton, {});
     QApplication::sendEvent(&View(), &move);
   }
   // Presses on the entry and moves the pointer far enough to start a drag.
@@ -53,8 +53,8 @@ protected:
     const QPoint from = CellCentre(index);
     QTest::mousePress(&View(), Qt::LeftButton, {}, from);
     QMouseEvent move(QEvent::MouseMove, QPointF(from + QPoint(8, 0)),
-                     View().mapToGlobal(QPointF(from + QPoint(8, 0))), Qt::NoButton,
-                     Qt::LeftButton, {});
+                     View().mapToGlobal(QPointF(from + QPoint(8, 0))), Qt::NoButton, Qt::LeftButton,
+                     {});
     QApplication::sendEvent(&View(), &move);
     QTest::mouseRelease(&View(), Qt::LeftButton, {}, from + QPoint(8, 0));
   }
@@ -109,9 +109,7 @@ TEST_F(LibraryPanel, DraggedEntryLandsOnThePageGridAndAsksForItsValue) {
     EXPECT_EQ(component.Identifier, "R");
   };
   const size_t before = page.Page().Elements.size();
-  View().RunDrag = [&](QMimeData* data) {
-    DragOver(page, data, {{100, 100}, {137, 181}}, false);
-  };
+  View().RunDrag = [&](QMimeData* data) { DragOver(page, data, {{100, 100}, {137, 181}}, false); };
   PressAndDrag(resistor);
 
   ASSERT_EQ(page.Page().Elements.size(), before + 1);
@@ -136,9 +134,7 @@ TEST_F(LibraryPanel, DragThatLeavesThePageLeavesNothingBehind) {
   StartWithLibrary();
   TEditor& page = Page();
   const size_t before = page.Page().Elements.size();
-  View().RunDrag = [&](QMimeData* data) {
-    DragOver(page, data, {{100, 100}, {150, 120}}, true);
-  };
+  View().RunDrag = [&](QMimeData* data) { DragOver(page, data, {{100, 100}, {150, 120}}, true); };
   PressAndDrag(0);
   EXPECT_EQ(page.Page().Elements.size(), before);
 
@@ -242,12 +238,11 @@ TEST_F(LibraryPanel, PageCommandsWriteRenameAndDeleteFiles) {
 
 TEST_F(LibraryPanel, DamagedPageIsNamedAndTheRestOfTheFolderLoads) {
   QDir().mkpath(LibraryFolder());
-  WriteLibraryPage(LibraryFolder() + "LIB1.LIB", QStringLiteral("Good"),
-                   [] {
-                     std::vector<std::unique_ptr<TBauteil>> v;
-                     v.push_back(LineComponent("R", "Resistor"));
-                     return v;
-                   }());
+  WriteLibraryPage(LibraryFolder() + "LIB1.LIB", QStringLiteral("Good"), [] {
+    std::vector<std::unique_ptr<TBauteil>> v;
+    v.push_back(LineComponent("R", "Resistor"));
+    return v;
+  }());
   QFile broken(LibraryFolder() + "BROKEN.lib");
   ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
   broken.write("garbage that is no library page");

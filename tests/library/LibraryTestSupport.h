@@ -8,9 +8,9 @@
 #include "Polyline.h"
 
 #include <QDir>
-#include <gtest/gtest.h>
 #include <QFile>
 #include <deque>
+#include <gtest/gtest.h>
 #include <memory>
 
 // Answers the library panel in place of the user and remembers what it said.
@@ -42,8 +42,8 @@ public:
 };
 
 // A component with a straight body from (x, 0) to (x + length, 0), prefix and caption.
-inline std::unique_ptr<TBauteil> LineComponent(const char* prefix, const char* caption,
-                                               float x = 0, float length = 100) {
+inline std::unique_ptr<TBauteil> LineComponent(const char* prefix, const char* caption, float x = 0,
+                                               float length = 100) {
   auto component = std::make_unique<TBauteil>();
   auto line = std::make_unique<TPolyline>();
   line->Points = {{x, 0}, {x + length, 0}};
