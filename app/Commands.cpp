@@ -3,6 +3,7 @@
 
 #include "CommandTexts.h"
 #include "FileCommandTexts.h"
+#include "LibraryTexts.h"
 #include "NumberingTexts.h"
 #include "PageTexts.h"
 #include "PartsListTexts.h"
@@ -42,6 +43,9 @@ bool CanRedo(const TCommandState& s) {
 }
 bool ClipboardOffersPaste(const TCommandState& s) {
   return s.ClipboardOffersPaste;
+}
+bool CanAddToLibrary(const TCommandState& s) {
+  return s.HasSelectedComponent && !s.ComponentEditor;
 }
 
 const TCommandRow Rows[] = {
@@ -127,6 +131,9 @@ const TCommandRow Rows[] = {
      TwoSelected},
     {TCommandId::Help, TMenuId::Help, txCmdHelp, Qt::Key_F1, nullptr, nullptr},
     {TCommandId::About, TMenuId::Help, txCmdAbout, 0, nullptr, nullptr},
+    {TCommandId::AddToLibrary, TMenuId::Components, txCmdAddToLibrary, 0, nullptr, CanAddToLibrary},
+    {TCommandId::PreviousLibrary, TMenuId::Library, txCmdPreviousLibrary, 0, nullptr, nullptr},
+    {TCommandId::NextLibrary, TMenuId::Library, txCmdNextLibrary, 0, nullptr, nullptr},
 };
 
 const TMenuRow Menus[] = {

@@ -64,6 +64,9 @@ enum class TCommandId {
   Copy,
   Paste,
   Duplicate,
+  AddToLibrary,
+  PreviousLibrary,
+  NextLibrary,
 };
 
 // The menus of the menu bar, in their order. Commands without a menu are reached from the
@@ -85,6 +88,7 @@ struct TCommandState {
   bool CanUndo = false;
   bool CanRedo = false;
   bool ClipboardOffersPaste = false;
+  bool HasSelectedComponent = false; // at the top level of the page
 };
 
 struct TCommandRow {

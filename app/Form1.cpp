@@ -19,6 +19,9 @@
 #include "HelpLauncher.h"
 #include "HoverLabel.h"
 #include "LengthFormat.h"
+#include "LibraryPanel.h"
+#include "LibraryPrompts.h"
+#include "LibraryWiring.h"
 #include "ModeButtons.h"
 #include "ModeToolBar.h"
 #include "NumberingCommands.h"
@@ -132,6 +135,7 @@ void TForm1::BuildLayout() {
   Bibo_panel = new QWidget(splitter);
   Bibo_panel->setObjectName(QStringLiteral("Bibo_panel"));
   Bibo_panel->setMinimumWidth(LibraryPanelMin);
+  BuildLibrary();
 
   auto* drawing = new QWidget(splitter);
   auto* row = new QHBoxLayout(drawing);
@@ -204,6 +208,7 @@ void TForm1::BuildMenus() {
   PartsListCommand->Bind();
   ClipboardCommands = std::make_unique<TClipboardCommands>(*this);
   ClipboardCommands->Bind();
+  BindLibraryCommands(*this, *CommandTable);
   const auto refresh = [this] { RefreshCommands(); };
   CommandTable->BuildMenus(*menuBar(), refresh);
   CommandTable->BuildToolBar(*ToolBar1, refresh);
@@ -274,6 +279,7 @@ void TForm1::ReadSettings() {
   RulerArea->SetRulersWhite(g.LinealeWeiss);
   if (auto* splitter = qobject_cast<QSplitter*>(centralWidget()))
     splitter->setSizes({Config.Bibo.BiboW, std::max(1, width() - Config.Bibo.BiboW)});
+  ReadLibrarySettings();
 }
 
 void TForm1::ApplyDefaultFolders() {
@@ -299,11 +305,13 @@ void TForm1::WriteSettings() {
   g.WindowH = frame.height();
   g.Lineale = RulerArea->RulersShown();
   Config.Bibo.BiboW = Bibo_panel->width();
+  LibraryView->CollectSettings(Config.Bibo);
   if (const TFileError error = SaveSettingsFile(Folder.SettingsFile(), Config))
     Prompt->Tell(this, FileErrorText(error, Lang), TPrompts::TSeverity::Error);
 }
 
 void TForm1::ConnectPage(TEditor& page) {
+  ConnectLibraryToPage(*this, page, !Options.ComponentEditor);
   TEditorEvents& events = page.Events;
   events.OnRulersChanged = [this](TEditor&, bool horizontal, bool vertical) {
     if (horizontal) RulerArea->PB_Horz->update();
@@ -393,6 +401,7 @@ void TForm1::RefreshCommands() {
         state.SelectedCount == 1 &&
         std::any_of(elements.begin(), elements.end(),
                     [](const TElementPtr& e) { return e->Selected && e->Kind == ekBauteil; });
+    state.HasSelectedComponent = TLibraryPanel::HasSelectedComponent(page->Page());
   }
   if (ClipboardCommands) ClipboardCommands->FillState(state);
   CommandTable->Refresh(state);

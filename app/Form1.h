@@ -22,6 +22,8 @@ class TEditCommands;
 class TEditor;
 class TFileCommands;
 class TFormSheetBanner;
+class TLibraryPanel;
+class TLibraryPrompts;
 class TModeToolBar;
 class TNumberingCommands;
 class TPageCommands;
@@ -46,6 +48,8 @@ struct TStartOptions {
   int FirstShowDelayMs = 900;
   // Who asks and tells the user things; message boxes when unset.
   TPrompts* Prompts = nullptr;
+  // The same for the library panel.
+  TLibraryPrompts* LibraryPrompts = nullptr;
 };
 
 // The main window: it owns the document with its pages, the program-wide settings and
@@ -71,6 +75,7 @@ public:
   TPartsListCommand& PartsList() { return *PartsListCommand; }
   QWidget& LibraryPanel() { return *Bibo_panel; }
   TFileCommands& Files() { return *FileCommands; }
+  TLibraryPanel& Library() { return *LibraryView; }
   // The first-show timer has run: the page is fitted and the command line's document read.
   bool StartupDone() const { return Started; }
   bool SettingsWritten() const { return SettingsSaved; }
@@ -147,4 +152,10 @@ private:
   bool Started = false;
   bool SettingsSaved = false;
   TWindowInput* Input = nullptr;
+
+  // The library panel (LibraryWiring.cpp).
+  void BuildLibrary();
+  void ReadLibrarySettings();
+  std::unique_ptr<TLibraryPrompts> OwnLibraryPrompts;
+  TLibraryPanel* LibraryView = nullptr;
 };

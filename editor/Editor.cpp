@@ -101,6 +101,7 @@ TEditor::TEditor(TPageData* page, QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
+  setAcceptDrops(true);
   PageData->Zoom = ClampZoom(PageData->Zoom);
   for (const TElementPtr& element : PageData->Elements)
     ConnectElement(*element);

@@ -286,6 +286,11 @@ protected:
   void wheelEvent(QWheelEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  // Components dragged in from the library (LibraryDrop.cpp).
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dragLeaveEvent(QDragLeaveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
   // What the editing tools draw over the elements: handles, magnetic lines, the reference
   // marker. The mapping is applied before and after.
@@ -390,4 +395,12 @@ private:
   Qt::KeyboardModifiers LastModifiers;
   bool AutoScrollPending = false;
   int WheelRemainder = 0;
+
+  // Components dragged in from the library hang on the pointer, selected, until the drop;
+  // they go again when the drag leaves the page.
+  bool InsertDropped(const QByteArray& elements);
+  void MoveDropped(QPointF pagePixel);
+  void RemoveDropped();
+  std::vector<TElement*> Dropped;
+  TFloatPoint DropAnchor;
 };

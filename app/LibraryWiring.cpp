@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The library panel inside the main window: created with the window, filled from the
+// settings, and reached by the window's commands.
+#include "LibraryWiring.h"
+
+#include "CommandTable.h"
+#include "Editor.h"
+#include "Form1.h"
+#include "LibraryDialogPrompts.h"
+#include "LibraryPanel.h"
+#include "PageContextMenu.h"
+#include "Prompts.h"
+#include "StarterLibrary.h"
+
+#include <QVBoxLayout>
+
+namespace {
+// The library's messages through the window's own prompts, for a window whose prompts are
+// not dialogs; what those cannot ask is answered with Cancel.
+class TWindowLibraryPrompts : public TLibraryPrompts {
+public:
+  explicit TWindowLibraryPrompts(TPrompts& prompts) : Window(prompts) {}
+  void Tell(QWidget* parent, const QString& text) override {
+    Window.Tell(parent, text, TPrompts::TSeverity::Information);
+  }
+  bool AskOkCancel(QWidget* parent, const QString& text) override {
+    return Window.AskYesNo(parent, text);
+  }
+  bool AskYesNo(QWidget* parent, const QString& text) override {
+    return Window.AskYesNo(parent, text);
+  }
+  std::optional<QString> AskPageName(QWidget*, const QString&) override { return std::nullopt; }
+  void ShowPageInfo(QWidget* parent, const QString& text) override {
+    Window.Tell(parent, text, TPrompts::TSeverity::Information);
+  }
+  void OpenFolder(const QString&) override {}
+
+private:
+  TPrompts& Window;
+};
+} // namespace
+
+void TForm1::BuildLibrary() {
+  TLibraryPrompts* prompts = Options.LibraryPrompts;
+  if (!prompts) {
+    if (Options.Prompts)
+      OwnLibraryPrompts = std::make_unique<TWindowLibraryPrompts>(*Options.Prompts);
+    else
+      OwnLibraryPrompts = std::make_unique<TLibraryDialogPrompts>(Lang);
+    prompts = OwnLibraryPrompts.get();
+  }
+  auto* layout = new QVBoxLayout(Bibo_panel);
+  layout->setContentsMargins(0, 0, 0, 0);
+  LibraryView = new TLibraryPanel(Lang, *prompts, Bibo_panel);
+  LibraryView->setObjectName(QStringLiteral("LibraryView"));
+  LibraryView->KeepFileInfo = [this] { return Config.General.Dateiinfo; };
+  layout->addWidget(LibraryView);
+}
+
+void TForm1::ReadLibrarySettings() {
+  // A first run, or a user who emptied it, finds the starter library in the standard folder.
+  InstallStarterLibrary(Folder.LibraryRoot(), ProgramFolder(), Lang);
+  LibraryView->ApplySettings(Config.Bibo);
+}
+
+void BindLibraryCommands(TForm1& window, TCommandTable& commands) {
+  commands.Bind(TCommandId::AddToLibrary, [&window] {
+    if (TEditor* page = window.CurrentPage()) window.Library().AddFromDrawing(page->Page());
+  });
+  commands.Bind(TCommandId::PreviousLibrary, [&window] { window.Library().PreviousPage(); });
+  commands.Bind(TCommandId::NextLibrary, [&window] { window.Library().NextPage(); });
+}
+
+void ConnectLibraryToPage(TForm1& window, TEditor& page, bool offered) {
+  TPageContextMenu& menu = page.ContextMenu();
+  menu.AddToLibrary->setVisible(false);
+  if (!offered) return;
+  QObject::connect(&menu, &QMenu::aboutToShow, &menu, [&menu, &page] {
+    menu.AddToLibrary->setVisible(TLibraryPanel::HasSelectedComponent(page.Page()));
+  });
+  QObject::connect(menu.AddToLibrary, &QAction::triggered, &menu,
+                   [&window, &page] { window.Library().AddFromDrawing(page.Page()); });
+}

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "LibraryFolder.h"
+#include "Settings.h"
+
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QComboBox;
+class QMenu;
+class QScrollArea;
+class QToolButton;
+class TBibo;
+class TLibraryPrompts;
+struct TPageData;
+
+// The library side panel: the folder button and the page selector above, the library view
+// in a scroll box, the column, caption and page buttons below. It owns the list of library
+// folders and the pages of the active one, and writes every change of the loaded page to
+// its file at once.
+class TLibraryPanel : public QWidget {
+public:
+  TLibraryPanel(int language, TLibraryPrompts& prompts, QWidget* parent = nullptr);
+  ~TLibraryPanel() override;
+
+  TBibo& View() const { return *Bibo; }
+  QComboBox& PageSelector() const { return *CB_Bibo; }
+  QScrollArea& ScrollBox() const { return *ScrollBox_Bibo; }
+  QMenu& ContextMenu() const { return *Popup_Bibo; }
+
+  // Takes the folders, the active folder and page, the columns and the caption mode.
+  void ApplySettings(const TBiboSettings& settings);
+  // Puts the panel's state back for writing.
+  void CollectSettings(TBiboSettings& settings) const;
+
+  const std::vector<TBiboEintrag>& Folders() const { return FolderList; }
+  int ActiveFolder() const { return Active; }
+  QString FolderPath() const { return CurrentFolder; }
+  const std::vector<TLibraryPageRef>& Pages() const { return PageList; }
+  int CurrentPageIndex() const;
+
+  // Makes the folder active and lists its pages; an index outside the list does nothing.
+  void SwitchFolder(int index);
+  void ScanFolder();
+  // Selects the page and reads it into the view.
+  void LoadPage(int index);
+  // Writes the view to the selected page's file. False after a message when it failed.
+  bool SavePage();
+  void PreviousPage();
+  void NextPage();
+
+  // The commands of the context menu.
+  void EditEntry();
+  void NewComponent();
+  void CopyComponent();
+  void DeleteComponent();
+  void NewPage();
+  void CopyPage();
+  void RenamePage();
+  void DeletePage();
+  void ShowPageInfo();
+  void OpenFolder();
+
+  // Copies the selected top-level components of the drawing page to the loaded page.
+  bool AddFromDrawing(const TPageData& drawing);
+  // Whether the page has a selected component at its top level.
+  static bool HasSelectedComponent(const TPageData& drawing);
+
+  // "Libraries...": the settings dialog's page of library folders.
+  std::function<void()> OnOpenFolderSettings;
+  // Whether saving keeps the file's information (the setting "Dateiinfo").
+  std::function<bool()> KeepFileInfo;
+
+private:
+  void BuildFolderMenu();
+  void BuildContextMenu();
+  void RefreshContextMenu();
+  void FillPageSelector();
+  void SelectPath(const QString& path);
+  void AfterEntriesChanged(bool scrollToBottom);
+  bool FolderExists() const;
+  void ViewportResized();
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  int Lang;
+  TLibraryPrompts& Prompt;
+  std::vector<TBiboEintrag> FolderList;
+  int Active = 0;
+  QString CurrentFolder;
+  std::vector<TLibraryPageRef> PageList;
+
+  QToolButton* SB_Bibo;
+  QComboBox* CB_Bibo;
+  QScrollArea* ScrollBox_Bibo;
+  TBibo* Bibo;
+  QToolButton* SB_SpalteMinus;
+  QToolButton* SB_SpaltePlus;
+  QToolButton* SB_Hint;
+  QToolButton* SB_Prev;
+  QToolButton* SB_Next;
+  QMenu* Popup_BiboChange;
+  QMenu* Popup_Bibo;
+};
