@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Cut, copy, paste and duplicate through the system clipboard.
+#include "ComponentNumbers.h"
 #include "Editor.h"
 
 #include "Bauteil.h"
@@ -10,7 +11,6 @@
 #include "ElementWalk.h"
 #include "Kontakt.h"
 #include "PageData.h"
-#include "PasteNumbering.h"
 #include "PastedText.h"
 #include "PixelBitmap.h"
 #include "Stream.h"
@@ -110,7 +110,7 @@ void TEditor::AdoptPasted(size_t first) {
   TElementList& elements = PageData->Elements;
   for (size_t i = first; i < elements.size(); ++i)
     elements[i]->SetFormSheet(Layer == 1);
-  NumberInsertedComponents(elements, first);
+  NumberPlacedComponents(*PageData, first);
   // The component editor shows its contacts framed, and so pasted ones join them framed.
   if (ReferencePointMode)
     for (size_t i = first; i < elements.size(); ++i)

@@ -3,6 +3,7 @@
 // leaves the tool as it is.
 #include "Bauteil.h"
 #include "ComponentLinks.h"
+#include "ComponentNumbers.h"
 #include "Editor.h"
 #include "ElementWalk.h"
 #include "LibraryDragData.h"
@@ -111,10 +112,13 @@ bool TEditor::InsertDropped(const QByteArray& bytes) {
   SetRotateMode(false);
   CapturePending();
   DeselectAll();
+  const size_t first = PageData->Elements.size();
   for (TElementPtr& element : read) {
     Dropped.push_back(element.get());
     PageData->Elements.push_back(std::move(element));
   }
+  // The entry's number is that of the library; on the page it takes the next free one.
+  NumberPlacedComponents(*PageData, first);
   // A family dropped together finds itself again; a parent whose identity the page already
   // knows takes a new one, and its children follow it.
   RebuildParentChildLinks(CollectComponents(PageData->Elements), loaded);

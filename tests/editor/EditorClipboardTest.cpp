@@ -4,7 +4,6 @@
 
 #include "ClipboardElements.h"
 #include "Kontakt.h"
-#include "PasteNumbering.h"
 #include "Text.h"
 #include "TextRect.h"
 
@@ -203,30 +202,4 @@ TEST_F(EditorClipboard, APictureBecomesABitmap) {
   EXPECT_EQ(bitmap.Points[2], (TFloatPoint{40, 30}));
 }
 
-TEST(PasteNumbering, TheHighestNumberCountsTypedAndAutomaticIdentifiers) {
-  TElementList page;
-  const auto add = [&](const char* identifier, bool automatic, int32_t number) {
-    auto c = std::make_unique<TBauteil>();
-    c->Identifier = QString::fromLatin1(identifier);
-    c->AutoNumber = automatic;
-    c->Number = number;
-    page.push_back(std::move(c));
-  };
-  add("R", true, 4);
-  add("R7", false, 0);   // typed: counts with its digits
-  add("R12x", false, 0); // no trailing digits of the prefix R
-  add("C", true, 30);
-  add("R99999999999", false, 0); // beyond what a number holds
-  const struct {
-    const char* Prefix;
-    size_t Count;
-    int32_t Highest;
-  } cases[] = {
-      {"R", 1, 4},  {"R", 2, 7}, {"R", 4, 7},          {"C", 4, 30},
-      {"R1", 4, 0}, {"X", 4, 0}, {"R", 5, 2147483647},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(HighestNumberOnPage(page, c.Count, QString::fromLatin1(c.Prefix)), c.Highest)
-        << c.Prefix << " " << c.Count;
-}
 } // namespace

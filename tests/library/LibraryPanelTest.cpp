@@ -128,6 +128,12 @@ TEST_F(LibraryPanel, DraggedEntryLandsOnThePageGridAndAsksForItsValue) {
   EXPECT_NEAR((box.Top + box.Bottom) / 2, pointer.Y, grid);
   // The library is as it was: a drag copies.
   EXPECT_EQ(View().Entries()[resistor]->LibraryCaption, "Widerstand");
+
+  // Each resistor dropped takes the next free number.
+  EXPECT_EQ(placed->Number, 1);
+  PressAndDrag(resistor);
+  ASSERT_EQ(page.Page().Elements.size(), before + 2);
+  EXPECT_EQ(static_cast<TBauteil&>(*page.Page().Elements.back()).Number, 2);
 }
 
 TEST_F(LibraryPanel, DragThatLeavesThePageLeavesNothingBehind) {
