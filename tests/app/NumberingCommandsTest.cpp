@@ -112,6 +112,15 @@ TEST_F(Numbering, RenumberingAsksForPagesAndOrderAndRemembersTheOrder) {
   // Every page keeps the choice for the next run, chosen or not.
   for (int page = 0; page < 3; ++page)
     EXPECT_EQ(window.Pages().Editor(page).Renumbering.Grid, 200);
+
+  // Each renumbered page takes back its identifiers with one undo; the others have nothing.
+  EXPECT_FALSE(window.Pages().Editor(1).CanUndo());
+  for (int page : {0, 2}) {
+    window.Pages().SwitchTo(page);
+    window.RefreshCommands();
+    window.Commands().Action(TCommandId::Undo).trigger();
+    EXPECT_EQ(PageIdentifiers(page), QStringList({"R9", "R9"})) << page;
+  }
 }
 
 TEST_F(Numbering, ADroppedComponentAsksForItsValue) {
