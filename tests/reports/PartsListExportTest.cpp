@@ -11,7 +11,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QStringList LinesOf(const std::vector<TPartSpec>& parts, bool collect) {
+QStringList LinesOf(const std::vector<TPartRow>& parts, bool collect) {
   const auto document = MakePartsDocument({parts});
   const TPartsListSource source = CollectPartsList(*document, AllPages(*document));
   QStringList lines;
@@ -64,7 +64,7 @@ std::vector<QStringList> ReadCsv(const QString& text, QChar separator) {
 
 struct ExportCase {
   const char* Name;
-  std::vector<TPartSpec> Parts;
+  std::vector<TPartRow> Parts;
   bool Collect;
   bool FieldNames;
   bool EmptyLines;

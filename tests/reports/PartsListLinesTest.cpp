@@ -28,7 +28,7 @@ TPartsListOptions Single(bool byQuantity = false) {
 
 struct ListCase {
   const char* Name;
-  std::vector<TPartSpec> Parts;
+  std::vector<TPartRow> Parts;
   TPartsListOptions Options;
   QStringList Expected;
 };
@@ -41,7 +41,7 @@ TEST_P(PartsListLines, BuildsTheListText) {
   EXPECT_EQ(ListText(*document, c.Options), c.Expected);
 }
 
-const TPartSpec R1{"R1", "10k"}, R2{"R2", "4k7"}, R10{"R10", "10k"}, C1{"C1", "100n"},
+const TPartRow R1{"R1", "10k"}, R2{"R2", "4k7"}, R10{"R10", "10k"}, C1{"C1", "100n"},
     C2{"C2", "100n"}, T1{"T1", "BC547"};
 
 INSTANTIATE_TEST_SUITE_P(
