@@ -7,7 +7,6 @@
 #include "LibraryPageFile.h"
 #include "StarterSymbols.h"
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -51,11 +50,3 @@ void BM_LayoutLibraryPage(benchmark::State& state) {
 }
 BENCHMARK(BM_LayoutLibraryPage)->Unit(benchmark::kMillisecond);
 } // namespace
-
-int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv); // text outlines and caption fonts need the fonts
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -7,7 +7,6 @@
 #include "Rechteck.h"
 #include "Renumbering.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -69,13 +68,3 @@ void BM_SearchComponents(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchComponents)->Unit(benchmark::kMillisecond);
 } // namespace
-
-int main(int argc, char** argv) {
-  // Identifier texts are measured with fonts, which need a platform.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

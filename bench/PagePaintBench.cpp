@@ -6,7 +6,6 @@
 #include "Polygon.h"
 #include "Polyline.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -118,12 +117,3 @@ void BM_PaintZoomOne(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintZoomOne)->Arg(33)->Arg(10)->Unit(benchmark::kMillisecond);
 } // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -10,7 +10,6 @@
 #include "RtfReader.h"
 #include "RtfWriter.h"
 
-#include <QGuiApplication>
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
 
@@ -80,13 +79,3 @@ void BM_RtfRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(BM_RtfRoundTrip)->Arg(10000)->ArgName("parts")->Unit(benchmark::kMillisecond);
 } // namespace
-
-int main(int argc, char** argv) {
-  // Text layout needs the platform's fonts.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -7,7 +7,6 @@
 #include "RubberBand.h"
 #include "ViewState.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -73,11 +72,3 @@ void RubberBandPrepare(benchmark::State& state) {
 }
 BENCHMARK(RubberBandPrepare)->Unit(benchmark::kMicrosecond);
 } // namespace
-
-int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

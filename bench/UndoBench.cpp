@@ -13,7 +13,6 @@
 #include "UndoHistory.h"
 #include "ViewState.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <benchmark/benchmark.h>
 
@@ -104,12 +103,3 @@ void BM_UndoAndRedo(benchmark::State& state) {
 }
 BENCHMARK(BM_UndoAndRedo)->Unit(benchmark::kMillisecond);
 } // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
