@@ -33,6 +33,24 @@ protected:
   QStringList Messages;
 };
 
+TEST_F(EditorClipboard, APastePlacedByAPressIsOneUndoStep) {
+  Add(MakeLine(100, 200, 100));
+  Editor->SelectAll();
+  Editor->Copy();
+  const QByteArray before = PageStream(Page);
+  Editor->Paste();
+  ASSERT_EQ(Editor->ToolMode, tmPlacing);
+  EXPECT_FALSE(Editor->CanUndo()); // nothing is kept before the copy is dropped
+  Hover({300, 300});
+  Click({300, 300});
+  ASSERT_EQ(Page.Elements.size(), 2u);
+  EXPECT_EQ(Editor->ToolMode, tmStandard);
+  ASSERT_TRUE(Editor->CanUndo());
+  Editor->Undo();
+  EXPECT_EQ(PageStream(Page), before);
+  EXPECT_FALSE(Editor->CanUndo());
+}
+
 TEST_F(EditorClipboard, CopiedElementsArriveEqualAndSelectedOnAnotherPage) {
   Add(MakeLine(100, 200, 100));
   Add(MakeBitmap(30, 20, qRgb(0, 120, 0)));
