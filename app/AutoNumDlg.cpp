@@ -15,9 +15,8 @@ TAutoNumDlg::TAutoNumDlg(const QStringList& captions, int current, int language,
     : QDialog(parent), LB_Blaetter(new QListWidget(this)),
       B_AlleAuswaehlen(new QPushButton(UiText(txRenumberSelectAll, language), this)),
       B_AuswahlEntfernen(new QPushButton(UiText(txRenumberDeselectAll, language), this)) {
-  setWindowTitle(UiText(txRenumberPagesCaption, language));
-  auto* picture = new QLabel(this);
-  picture->setPixmap(QIcon(QStringLiteral(":/icons/renumber.svg")).pixmap(32, 32));
+  Picture = new QLabel(this);
+  ShowAs(UiText(txRenumberPagesCaption, language), QIcon(QStringLiteral(":/icons/renumber.svg")));
   LB_Blaetter->setSelectionMode(QAbstractItemView::MultiSelection);
   for (const QString& caption : captions)
     LB_Blaetter->addItem(caption.trimmed());
@@ -37,13 +36,18 @@ TAutoNumDlg::TAutoNumDlg(const QStringList& captions, int current, int language,
   selection->addWidget(B_AlleAuswaehlen);
   selection->addWidget(B_AuswahlEntfernen);
   auto* top = new QHBoxLayout;
-  top->addWidget(picture);
+  top->addWidget(Picture);
   top->addWidget(new QLabel(UiText(txRenumberPagesLabel, language), this), 1);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addWidget(LB_Blaetter);
   layout->addLayout(selection);
   layout->addWidget(buttons);
+}
+
+void TAutoNumDlg::ShowAs(const QString& title, const QIcon& icon) {
+  setWindowTitle(title);
+  Picture->setPixmap(icon.pixmap(32, 32));
 }
 
 std::vector<int> TAutoNumDlg::SelectedPages() const {

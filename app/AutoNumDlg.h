@@ -4,14 +4,19 @@
 #include <QDialog>
 #include <vector>
 
+class QIcon;
+class QLabel;
 class QListWidget;
 class QPushButton;
 
-// The first step of renumbering: which pages. Lists the page captions, the current page
-// preselected; a click toggles a page.
+// Which pages a command works on, first asked by renumbering and also by the component list.
+// Lists the page captions, the current page preselected; a click toggles a page.
 class TAutoNumDlg : public QDialog {
 public:
   TAutoNumDlg(const QStringList& captions, int current, int language, QWidget* parent = nullptr);
+
+  // Another command's title and picture in place of renumbering's.
+  void ShowAs(const QString& title, const QIcon& icon);
 
   // The chosen pages, indices from 0 in page order.
   std::vector<int> SelectedPages() const;
@@ -19,4 +24,7 @@ public:
   QListWidget* LB_Blaetter;
   QPushButton* B_AlleAuswaehlen;
   QPushButton* B_AuswahlEntfernen;
+
+private:
+  QLabel* Picture;
 };

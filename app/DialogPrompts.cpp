@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DialogPrompts.h"
 
+#include "AutoNumDlg.h"
 #include "HelpLauncher.h"
-#include "PageChoiceDialog.h"
 #include "PagePropertiesDialog.h"
 #include "SortPagesDialog.h"
 #include "StrichstaerkeDlg.h"
@@ -116,9 +116,10 @@ bool TDialogPrompts::OpenInBrowser(const QUrl& url) {
 std::optional<std::vector<int>> TDialogPrompts::AskPages(QWidget* parent, const QString& title,
                                                          const QIcon& icon,
                                                          const QStringList& captions, int current) {
-  TPageChoiceDialog dialog(Language, title, icon, captions, current, parent);
+  TAutoNumDlg dialog(captions, current, Language, parent);
+  dialog.ShowAs(title, icon);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return dialog.Chosen();
+  return dialog.SelectedPages();
 }
 
 bool TDialogPrompts::AskPrinter(QWidget* parent, QPrinter& printer) {

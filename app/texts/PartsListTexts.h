@@ -11,11 +11,6 @@ inline constexpr TUiText txCmdPartsList{u"&Stückliste erstellen...", u"Create c
 inline constexpr TUiText txPartsListHint{u"Stückliste", u"Component list", u"Liste composants"};
 inline constexpr TUiText txPartsListPagesTitle{u"Stückliste erstellen", u"Create component list",
                                                u"Créer liste composants"};
-inline constexpr TUiText txPartsListPages{u"Blätter auswählen", u"Pages", u"Pages"};
-inline constexpr TUiText txPartsListSelectAll{u"&Alle auswählen", u"&Select all",
-                                              u"&Sélectionner tout"};
-inline constexpr TUiText txPartsListDeselectAll{u"Auswahl &entfernen", u"&Deselect all",
-                                                u"&Désélectionner tout"};
 
 // The list text. The title is also the window's caption and the print job's name.
 inline constexpr TUiText txPartsListTitle{u"Stückliste", u"Component list", u"Liste composants"};

@@ -6,6 +6,7 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QIcon>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -34,6 +35,10 @@ TEST(NumberingDialogs, ThePageChoiceStartsAtTheCurrentPageAndToggles) {
   EXPECT_EQ(dialog.SelectedPages(), std::vector<int>({0, 1, 2}));
   QTest::mouseClick(dialog.B_AuswahlEntfernen, Qt::LeftButton);
   EXPECT_TRUE(dialog.SelectedPages().empty());
+
+  // The component list asks the same question under its own title.
+  dialog.ShowAs(QStringLiteral("Stückliste erstellen"), QIcon());
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Stückliste erstellen"));
 }
 
 TEST(NumberingDialogs, TheGridIsOnlyOfferedWhenSorting) {
