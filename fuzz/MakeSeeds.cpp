@@ -9,6 +9,7 @@
 #include "FuzzSupport.h"
 #include "Loetpunkt.h"
 #include "PixelBitmap.h"
+#include "RtfWriter.h"
 #include "Polygon.h"
 #include "Polyline.h"
 #include "TextRect.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QTextDocument>
 #include <cstdio>
 
 namespace {
@@ -123,5 +125,12 @@ int main(int argc, char** argv) {
   WriteElementList(snapshot, document.Pages[0]->Elements);
   View().SnapshotMode = false;
   Save(root + "/fuzz_element_stream", "snapshot.bin", QByteArray(1, '\1') + snapshot.Data());
+  QTextDocument partsList;
+  partsList.setHtml(QStringLiteral("<p style='font-size:14pt'><b>Stückliste</b></p>"
+                              "<p>R1,R2\t= 2 x\t10k</p><p><i>C1</i>\t= 1 x\t100n</p>"));
+  Save(root + "/fuzz_rtf", "parts_list.rtf", WriteRtf(partsList));
+  Save(root + "/fuzz_rtf", "word.rtf",
+       "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}{\\colortbl;\\red255\\green0\\blue0;}"
+       "\\pard\\tx1000\\li200\\fi-200\\f0\\fs16 R1\\tab\\cf1 10k\\par\\u8364?}");
   return 0;
 }

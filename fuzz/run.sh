@@ -13,7 +13,7 @@ shift || true
 build="${VELTO_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 targets=("$@")
 if ((${#targets[@]} == 0)); then
-  targets=(fuzz_document fuzz_page_file fuzz_form_sheet fuzz_library_page fuzz_element_stream fuzz_settings)
+  targets=(fuzz_document fuzz_page_file fuzz_form_sheet fuzz_library_page fuzz_element_stream fuzz_settings fuzz_rtf)
 fi
 
 if [ ! -f "$build/build.ninja" ]; then
