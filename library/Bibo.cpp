@@ -2,6 +2,7 @@
 #include "Bibo.h"
 
 #include "Bauteil.h"
+#include "HiddenComponentTexts.h"
 #include "LibraryChildPanel.h"
 #include "LibraryColors.h"
 #include "LibraryDragData.h"
@@ -31,23 +32,6 @@ constexpr int ChildCorner = 16;
 constexpr int ScrollZone = 20;
 constexpr int ScrollStep = 16;
 constexpr int DropMarkerSize = 10;
-
-// Children lose their identifier and value while they are drawn as an entry of their own.
-class TChildTexts {
-public:
-  explicit TChildTexts(TBauteil& c)
-      : Component(c), Identifier(c.ShowIdentifier), Value(c.ShowValue) {
-    if (c.ParentID > 0) c.ShowIdentifier = c.ShowValue = false;
-  }
-  ~TChildTexts() {
-    Component.ShowIdentifier = Identifier;
-    Component.ShowValue = Value;
-  }
-
-private:
-  TBauteil& Component;
-  bool Identifier, Value;
-};
 } // namespace
 
 TBibo::TBibo(QWidget* parent) : TEditor(nullptr, parent), ChildView(new TLibraryChildPanel(*this)) {
@@ -246,7 +230,8 @@ void TBibo::PaintCell(QPainter& painter, int index) {
     painter.drawText(QPoint(left, cell.CaptionBottom - metrics.descent()), entry.LibraryCaption);
   }
   {
-    TChildTexts hidden(entry);
+    // Children lose their identifier and value while they are drawn as an entry of their own.
+    THiddenComponentTexts hidden(entry, entry.ParentID > 0);
     DrawComponent(painter, entry, TPageMapping::Uniform(cell.Scale, cell.Origin));
   }
   painter.resetTransform();

@@ -3,6 +3,7 @@
 
 #include "Bauteil.h"
 #include "Bibo.h"
+#include "HiddenComponentTexts.h"
 #include "LibraryColors.h"
 #include "LibraryGrid.h"
 
@@ -15,22 +16,6 @@ constexpr float ChildGap = 20;
 constexpr int LeftPadding = 6;
 constexpr int RightPadding = 6;
 
-// Identifier and value would only crowd the small pictures.
-class THiddenTexts {
-public:
-  explicit THiddenTexts(TBauteil& c)
-      : Component(c), Identifier(c.ShowIdentifier), Value(c.ShowValue) {
-    c.ShowIdentifier = c.ShowValue = false;
-  }
-  ~THiddenTexts() {
-    Component.ShowIdentifier = Identifier;
-    Component.ShowValue = Value;
-  }
-
-private:
-  TBauteil& Component;
-  bool Identifier, Value;
-};
 } // namespace
 
 TLibraryChildPanel::TLibraryChildPanel(TBibo& library) : QWidget(nullptr), Library(library) {
@@ -41,7 +26,7 @@ TLibraryChildPanel::TLibraryChildPanel(TBibo& library) : QWidget(nullptr), Libra
 double TLibraryChildPanel::Scale() const {
   double scale = 100;
   for (TBauteil* child : ShownChildren) {
-    THiddenTexts hidden(*child);
+    THiddenComponentTexts hidden(*child);
     const TFloatRect box = child->Body.GetBounds();
     scale = std::min(scale, LibraryCellScale(box.Right - box.Left, box.Bottom - box.Top,
                                              std::max(1, height() - 8)));
@@ -84,7 +69,7 @@ void TLibraryChildPanel::paintEvent(QPaintEvent*) {
   double x = LeftPadding;
   for (size_t i = 0; i < ShownChildren.size(); ++i) {
     TBauteil& child = *ShownChildren[i];
-    THiddenTexts hidden(child);
+    THiddenComponentTexts hidden(child);
     const TFloatRect box = child.Body.GetBounds();
     const double top = (height() - (box.Bottom - box.Top) * scale) / 2;
     const QPoint origin(static_cast<int>(std::lround(x - box.Left * scale)),
