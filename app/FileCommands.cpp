@@ -72,7 +72,6 @@ void TFileCommands::AddMenus() {
   QObject::connect(Templates, &QMenu::aboutToShow, Templates, [this] { RefreshTemplates(); });
   RefreshTemplates();
 
-
   RecentSeparator = file->insertSeparator(&table.Action(TCommandId::Exit));
   QObject::connect(file, &QMenu::aboutToShow, file, [this] { RefreshRecentFiles(); });
   // A file on a drive that is not there yet stays listed until the menu is opened.

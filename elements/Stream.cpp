@@ -4,8 +4,8 @@
 #include "Windows1252.h"
 
 #include <QtEndian>
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 void TStreamReader::Need(qsizetype n) const {

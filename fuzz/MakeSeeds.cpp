@@ -9,9 +9,9 @@
 #include "FuzzSupport.h"
 #include "Loetpunkt.h"
 #include "PixelBitmap.h"
-#include "RtfWriter.h"
 #include "Polygon.h"
 #include "Polyline.h"
+#include "RtfWriter.h"
 #include "TextRect.h"
 #include "ViewState.h"
 
@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
   Save(root + "/fuzz_element_stream", "snapshot.bin", QByteArray(1, '\1') + snapshot.Data());
   QTextDocument partsList;
   partsList.setHtml(QStringLiteral("<p style='font-size:14pt'><b>Stückliste</b></p>"
-                              "<p>R1,R2\t= 2 x\t10k</p><p><i>C1</i>\t= 1 x\t100n</p>"));
+                                   "<p>R1,R2\t= 2 x\t10k</p><p><i>C1</i>\t= 1 x\t100n</p>"));
   Save(root + "/fuzz_rtf", "parts_list.rtf", WriteRtf(partsList));
   Save(root + "/fuzz_rtf", "word.rtf",
        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}{\\colortbl;\\red255\\green0\\blue0;}"

@@ -9,7 +9,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${VELTO_BUILD_DIR:-$root/build}"
 
 packages=(
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config clang-format
   qt6-base-dev qt6-svg-dev libgl-dev
   zlib1g-dev libjpeg62-turbo-dev libgif-dev
   fonts-liberation
@@ -39,6 +39,21 @@ build_all() {
   cmake --build "$build" --parallel "$(nproc)"
 }
 
+# Every C++ file must be as clang-format writes it; the test command fails on the first that is
+# not, naming it.
+check_format() {
+  local files
+  if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    mapfile -t files < <(git -C "$root" ls-files -- '*.cpp' '*.h')
+  else
+    mapfile -t files < <(cd "$root" && find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print)
+  fi
+  (cd "$root" && clang-format --dry-run --Werror "${files[@]}") || {
+    echo "Unformatted code: run clang-format -i on the files named above." >&2
+    exit 1
+  }
+}
+
 cmd="${1:-}"
 case "$cmd" in
   run)
@@ -49,6 +64,7 @@ case "$cmd" in
     ;;
   test)
     install_missing
+    check_format
     build_all
     # CI also runs every fuzz target for a minute; VELTO_FUZZ_SECONDS asks for it anywhere.
     fuzz_seconds="${VELTO_FUZZ_SECONDS:-}"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Form1TestSupport.h"
 
-#include "../editor/EditorTestSupport.h"
-#include "../editor/UndoSupport.h"
+#include "../canvas/EditorTestSupport.h"
+#include "../canvas/UndoSupport.h"
 
 #include "Bauteil.h"
 #include "ClipboardElements.h"

@@ -5,8 +5,8 @@
 #include "WertEingabeDlg.h"
 
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QIcon>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>

@@ -12,7 +12,7 @@
 // with the prefix before the "#".
 struct TPartRow {
   TPartRow(const char* identifier, const QString& value, bool inList = true,
-            const QString& extra = {})
+           const QString& extra = {})
       : Identifier(QString::fromUtf8(identifier)), Value(value), InList(inList), Extra(extra) {}
 
   QString Identifier;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor/DrawToolSupport.h"
+#include "canvas/DrawToolSupport.h"
 
 #include "ConnectionSnap.h"
 #include "RubberBand.h"

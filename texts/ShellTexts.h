@@ -66,4 +66,3 @@ inline constexpr TUiText txAboutLicense{
     u"Freie Software unter der GNU General Public License, Version 3 oder später.",
     u"Free software under the GNU General Public License, version 3 or later.",
     u"Logiciel libre sous la GNU General Public License, version 3 ou ultérieure."};
-
