@@ -208,7 +208,7 @@ void TFileCommands::NewFromTemplate(const QString& path) {
 bool TFileCommands::ReadDocument(const QString& path, bool untitled) {
   const QString file = QFileInfo(path).absoluteFilePath();
   TDocument read;
-  if (const TFileError error = LoadDocumentFile(file, read, {}, Lang)) {
+  if (const TFileError error = TDocumentModel::LoadInto(read, file, Lang)) {
     TellFileError(error);
     return false;
   }
@@ -339,7 +339,7 @@ void TFileCommands::ImportPicture() {
     Prompt.Tell(&Window, UiText(txPictureCannotLoad, Lang), TPrompts::TSeverity::Information);
     return;
   }
-  Document().Modified = true;
+  Window.Pages().Model().AfterChange({});
   Window.RefreshCommands();
 }
 

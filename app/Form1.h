@@ -3,6 +3,7 @@
 
 #include "DataFolder.h"
 #include "DocumentPages.h"
+#include "PropertyDialogs.h"
 #include "Settings.h"
 #include "ToolMode.h"
 
@@ -31,6 +32,7 @@ class TPartsListCommand;
 class TPrompts;
 class TRulerFrame;
 class TScrollBoxEx;
+class TUndoCommands;
 class TWindowInput;
 
 // How a window of the main window's class starts.
@@ -76,6 +78,9 @@ public:
   QWidget& LibraryPanel() { return *Bibo_panel; }
   TFileCommands& Files() { return *FileCommands; }
   TLibraryPanel& Library() { return *LibraryView; }
+  // How the element property dialogs open, for the pages and the library panel; the dialogs
+  // enter themselves here.
+  TPropertyDialogs& PropertyDialogs() { return Properties; }
   // The first-show timer has run: the page is fitted and the command line's document read.
   bool StartupDone() const { return Started; }
   bool SettingsWritten() const { return SettingsSaved; }
@@ -145,6 +150,8 @@ private:
   std::unique_ptr<TNumberingCommands> NumberingCommands;
   std::unique_ptr<TPartsListCommand> PartsListCommand;
   std::unique_ptr<TClipboardCommands> ClipboardCommands;
+  std::unique_ptr<TUndoCommands> UndoCommands;
+  TPropertyDialogs Properties;
   TAboutBox* TitleWindow = nullptr;
   QTimer FirstShowTimer;
   bool FirstShown = false;

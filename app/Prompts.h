@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "EditPrompts.h"
 #include "PageFormat.h"
 #include "PenWidthChange.h"
 
@@ -16,13 +17,12 @@ class QWidget;
 
 // Everything the main window asks the user or tells the user in a window of its own. The
 // program shows task-modal boxes titled "Velto"; tests put answers of their own in place so
-// that nothing waits for a person.
-class TPrompts {
+// that nothing waits for a person. The window hands these to its page canvases too, which
+// ask through them what the editing commands need (TEditPrompts).
+class TPrompts : public TEditPrompts {
 public:
   enum class TAnswer { Yes, No, Cancel };
   enum class TSeverity { Information, Warning, Error };
-
-  virtual ~TPrompts() = default;
 
   virtual void Tell(QWidget* parent, const QString& text, TSeverity severity) = 0;
   virtual TAnswer AskYesNoCancel(QWidget* parent, const QString& text) = 0;

@@ -3,6 +3,7 @@
 
 #include "CliTexts.h"
 #include "DocumentFileIO.h"
+#include "DocumentModel.h"
 #include "PartsListExport.h"
 #include "PartsListLines.h"
 #include "PartsListSource.h"
@@ -82,7 +83,7 @@ int Bom(const TCli& cli, const QStringList& arguments) {
     if (!pages) return Usage(cli, UiText(txCliBomBadPages, l, options.Pages));
   }
   TDocument document;
-  if (const TFileError error = LoadDocumentFile(options.In, document, {}, l))
+  if (const TFileError error = TDocumentModel::LoadInto(document, options.In, l))
     return Report(cli, error, CliCannotRead);
   const int pageCount = int(document.Pages.size());
   std::vector<int> chosen;

@@ -10,6 +10,7 @@
 #include "CliTexts.h"
 #include "DataFolder.h"
 #include "DocumentFileIO.h"
+#include "DocumentModel.h"
 #include "DocumentStream.h"
 #include "ElementListStream.h"
 #include "ElementWalk.h"
@@ -44,25 +45,25 @@ TFileVariant VariantOfPath(const QString& path) {
 
 // Reads any of the three variants into an empty document; a form sheet lands on one page.
 TFileError LoadAnyFile(const TCli& cli, const QString& path, TFileVariant variant,
-                       TDocument& document) {
+                       TDocumentModel& model) {
   switch (variant) {
   case TFileVariant::PageFile:
-    return AppendPageFile(path, document);
+    return model.AppendPageFile(path);
   case TFileVariant::FormSheet:
-    document.AddPage(FirstPageName(cli.Language));
-    document.CurrentPage = 0;
-    return LoadFormSheetFile(path, document);
+    model.Document().AddPage(FirstPageName(cli.Language));
+    model.Document().CurrentPage = 0;
+    return model.LoadFormSheet(path);
   default:
-    return LoadDocumentFile(path, document, {}, cli.Language);
+    return model.Load(path, cli.Language);
   }
 }
 
 int Convert(const TCli& cli, const QString& in, const QString& out) {
   const TFileVariant variant = VariantOfPath(in);
-  TDocument document;
-  if (const TFileError error = LoadAnyFile(cli, in, variant, document))
+  TDocumentModel model;
+  if (const TFileError error = LoadAnyFile(cli, in, variant, model))
     return Report(cli, error, CliCannotRead);
-  if (const TFileError error = SaveDocumentFile(out, document, variant, true))
+  if (const TFileError error = SaveDocumentFile(out, model.Document(), variant, true))
     return Report(cli, error, CliCannotWrite);
   return CliOk;
 }
@@ -92,9 +93,10 @@ int Info(const TCli& cli, const QString& path) {
   } catch (const TReadError& e) {
     return Report(cli, {TFileError::Damaged, path, e.Message()}, CliCannotRead);
   }
-  TDocument document;
-  if (const TFileError error = LoadAnyFile(cli, path, variant, document))
+  TDocumentModel model;
+  if (const TFileError error = LoadAnyFile(cli, path, variant, model))
     return Report(cli, error, CliCannotRead);
+  const TDocument& document = model.Document();
 
   const int l = cli.Language;
   auto number = [](auto n) { return QString::number(n); };

@@ -3,6 +3,7 @@
 
 #include "CliTexts.h"
 #include "DocumentFileIO.h"
+#include "DocumentModel.h"
 #include "SvgExport.h"
 
 namespace {
@@ -44,7 +45,7 @@ int Export(const TCli& cli, const QStringList& arguments) {
   if (const QString why = ParseExportArguments(arguments.mid(1), options, l); !why.isEmpty())
     return Usage(cli, why);
   TDocument document;
-  if (const TFileError error = LoadDocumentFile(options.In, document, {}, l))
+  if (const TFileError error = TDocumentModel::LoadInto(document, options.In, l))
     return Report(cli, error, CliCannotRead);
   const int pageCount = static_cast<int>(document.Pages.size());
   const int pageNumber = options.Page > 0 ? options.Page : document.CurrentPage + 1;

@@ -3,6 +3,7 @@
 
 #include "CliTexts.h"
 #include "DocumentFileIO.h"
+#include "DocumentModel.h"
 #include "EditorSettings.h"
 #include "PagePainter.h"
 #include "SafeFileWriter.h"
@@ -72,7 +73,7 @@ int Render(const TCli& cli, const QStringList& arguments) {
     context.OnGetScale = [&page] { return page.Scale; };
     return context;
   };
-  if (const TFileError error = LoadDocumentFile(options.In, document, read, l))
+  if (const TFileError error = TDocumentModel::LoadInto(document, options.In, l, read))
     return Report(cli, error, CliCannotRead);
   const int pageCount = static_cast<int>(document.Pages.size());
   const int pageNumber = options.Page > 0 ? options.Page : document.CurrentPage + 1;

@@ -90,7 +90,7 @@ TEST_F(EditCommands, EnablingFollowsTheSelection) {
   AddRectangle(page, {300, 300, 400, 400}, true);
   EXPECT_TRUE(Enabled(window, TCommandId::Group));
   EXPECT_TRUE(Enabled(window, TCommandId::AlignLeft));
-  page.GroupSelection();
+  page.Commands().GroupSelection();
   EXPECT_TRUE(Enabled(window, TCommandId::Ungroup));
   EXPECT_FALSE(Enabled(window, TCommandId::DissolveComponent));
 

@@ -164,7 +164,7 @@ TEST_F(MainWindowInput, ModeButtonsChooseTheToolAndShowItsHelp) {
     QTest::mouseClick(button, Qt::LeftButton, {}, {5, 5});
     EXPECT_EQ(Page().ToolMode, mode.Tool) << mode.Tag;
     EXPECT_TRUE(button->isChecked());
-    EXPECT_EQ(window.Status().L_Hilfe1->text(), UiText(mode.FirstHelp, 0));
+    EXPECT_EQ(window.Status().L_Hilfe1->text(), UiText(*mode.FirstHelp, 0));
   }
   QTest::mouseClick(window.ModeBar().Button(tmRectangle), Qt::LeftButton);
   EXPECT_EQ(window.Status().L_Hilfe2->text(),
@@ -213,8 +213,8 @@ TEST_F(MainWindowInput, HelpOpensTheProgramsOwnPageInTheBrowser) {
     const QString html = QString::fromUtf8(file.readAll());
     // The page names every tool as its button does.
     for (const TModeButton& mode : ModeButtons())
-      EXPECT_TRUE(html.contains(UiText(mode.Hint, language).toHtmlEscaped()))
-          << language << " " << UiText(mode.Hint, language).toStdString();
+      EXPECT_TRUE(html.contains(UiText(*mode.Hint, language).toHtmlEscaped()))
+          << language << " " << UiText(*mode.Hint, language).toStdString();
   }
   EXPECT_TRUE(Prompts.Told.isEmpty());
   EXPECT_EQ(Window->Commands().Action(TCommandId::Help).shortcut(), QKeySequence(Qt::Key_F1));

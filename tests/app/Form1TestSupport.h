@@ -94,6 +94,25 @@ public:
     PageChoiceCaptions = captions;
     return PagesAnswer;
   }
+  // The editing commands' questions: the captions and limits asked, and the answers given
+  // in turn (nothing once used up).
+  std::vector<TNumberQuestion> ValueQuestions;
+  std::deque<std::optional<double>> Values;
+  int ColorQuestions = 0;
+  std::optional<TColor> ColorAnswer;
+  std::optional<double> AskValue(const QString& caption, double minimum, double maximum,
+                                 double preset) override {
+    ValueQuestions.push_back({caption, preset, minimum, maximum});
+    if (Values.empty()) return std::nullopt;
+    const std::optional<double> answer = Values.front();
+    Values.pop_front();
+    return answer;
+  }
+  std::optional<TColor> AskColor() override {
+    ++ColorQuestions;
+    return ColorAnswer;
+  }
+
   bool AskPrinter(QWidget*, QPrinter& printer) override {
     if (PrintToPdf.isEmpty()) return false;
     printer.setOutputFormat(QPrinter::PdfFormat);
