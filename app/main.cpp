@@ -2,6 +2,7 @@
 #include "DataFolder.h"
 #include "DialogPrompts.h"
 #include "Form1.h"
+#include "QtTranslations.h"
 #include "Settings.h"
 #include "VeltoApplication.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
   TVeltoApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("velto70"));
   const int language = ReadLanguageIndex(LanguageFile());
+  const auto qtTexts = InstallQtTranslations(language);
   TDialogPrompts prompts(language);
   app.Language = language;
   app.OnUnhandledError = [&prompts](const QString& text) {

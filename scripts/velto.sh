@@ -10,7 +10,7 @@ build="${VELTO_BUILD_DIR:-$root/build}"
 
 packages=(
   g++ cmake ninja-build pkg-config clang-format
-  qt6-base-dev qt6-svg-dev libgl-dev
+  qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n
   zlib1g-dev libjpeg62-turbo-dev libgif-dev
   fonts-liberation
   librsvg2-bin
