@@ -7,6 +7,7 @@
 #include "PartsListLines.h"
 #include "PartsListSource.h"
 #include "PartsListTexts.h"
+#include "TextExpansion.h"
 #include "Windows1252.h"
 
 #include <optional>
@@ -84,6 +85,7 @@ int Bom(const TCli& cli, const QStringList& arguments) {
   TDocument document;
   if (const TFileError error = LoadDocumentFile(options.In, document, {}, l))
     return Report(cli, error, CliCannotRead);
+  const TDocumentTextExpansion expansion(document);
   const int pageCount = int(document.Pages.size());
   std::vector<int> chosen;
   if (pages) {

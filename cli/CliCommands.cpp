@@ -17,6 +17,7 @@
 #include "SafeFileWriter.h"
 #include "Settings.h"
 #include "Stream.h"
+#include "TextExpansion.h"
 
 #include <map>
 #include <optional>
@@ -62,6 +63,8 @@ int Convert(const TCli& cli, const QString& in, const QString& out) {
   TDocument document;
   if (const TFileError error = LoadAnyFile(cli, in, variant, document))
     return Report(cli, error, CliCannotRead);
+  // Texts with variables are laid out anew when written, with the values of this document.
+  const TDocumentTextExpansion expansion(document);
   if (const TFileError error = SaveDocumentFile(out, document, variant, true))
     return Report(cli, error, CliCannotWrite);
   return CliOk;

@@ -4,6 +4,7 @@
 #include "CliTexts.h"
 #include "DocumentFileIO.h"
 #include "SvgExport.h"
+#include "TextExpansion.h"
 
 namespace {
 struct TExportOptions {
@@ -46,6 +47,7 @@ int Export(const TCli& cli, const QStringList& arguments) {
   TDocument document;
   if (const TFileError error = LoadDocumentFile(options.In, document, {}, l))
     return Report(cli, error, CliCannotRead);
+  const TDocumentTextExpansion expansion(document);
   const int pageCount = static_cast<int>(document.Pages.size());
   const int pageNumber = options.Page > 0 ? options.Page : document.CurrentPage + 1;
   if (pageNumber > pageCount)

@@ -6,6 +6,7 @@
 #include "EditorSettings.h"
 #include "PagePainter.h"
 #include "SafeFileWriter.h"
+#include "TextExpansion.h"
 #include "ViewState.h"
 
 #include <QBuffer>
@@ -74,6 +75,7 @@ int Render(const TCli& cli, const QStringList& arguments) {
   };
   if (const TFileError error = LoadDocumentFile(options.In, document, read, l))
     return Report(cli, error, CliCannotRead);
+  const TDocumentTextExpansion expansion(document);
   const int pageCount = static_cast<int>(document.Pages.size());
   const int pageNumber = options.Page > 0 ? options.Page : document.CurrentPage + 1;
   if (pageNumber > pageCount)
