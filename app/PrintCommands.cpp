@@ -68,10 +68,15 @@ std::optional<std::vector<int>> TPrintCommands::AskPrintPages(QWidget* parent,
 }
 
 QString TPrintCommands::AskPdfFileName(QWidget* parent, const QString& proposed) {
+  // The last export folder, else the document's own.
   QString& folder = Window.Settings().General.Export_Verz;
-  const QString start =
-      folder.isEmpty() || !QDir(folder).exists() ? proposed : QDir(folder).filePath(proposed);
-  const QString path = Prompts.AskFileName(parent, true, start, UiText(txPdfFilter, Language),
+  QString start = folder;
+  if (start.isEmpty() || !QDir(start).exists()) {
+    const QString document = Window.Pages().Document().FileName;
+    start = document.isEmpty() ? QString() : QFileInfo(document).absolutePath();
+  }
+  const QString offered = start.isEmpty() ? proposed : QDir(start).filePath(proposed);
+  const QString path = Prompts.AskFileName(parent, true, offered, UiText(txPdfFilter, Language),
                                            QStringLiteral("pdf"));
   if (!path.isEmpty()) folder = QFileInfo(path).absolutePath();
   return path;

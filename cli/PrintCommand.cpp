@@ -8,6 +8,7 @@
 #include "PrintLayout.h"
 #include "PrintTexts.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <optional>
 
@@ -128,7 +129,7 @@ int Print(const TCli& cli, const QStringList& arguments) {
   }
 
   TPdfOptions pdf = DefaultPdfOptions();
-  pdf.Title = UiText(txPrintJobTitle, l, options.In);
+  pdf.Title = UiText(txPrintJobTitle, l, QFileInfo(options.In).absoluteFilePath());
   std::vector<TPrintPage> pages;
   for (const int index : chosen) {
     const TPageData& page = *document.Pages[index];

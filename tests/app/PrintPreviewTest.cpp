@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabBar>
+#include <cmath>
 
 namespace {
 class PrintPreviewWindow : public MainWindowTest {
@@ -182,6 +183,20 @@ TEST_F(PrintPreviewWindow, EachPageKeepsItsSettingsAndApplyPassesThePlacementOn)
   EXPECT_EQ(preview.SE_Ueberlappung->value(), 10);
   EXPECT_NEAR(preview.ShownSettings().OffsetX, -30 / scale.X, 1e-6);
 
+  // The orientation turns the paper; a banner keeps the orientation chosen after set-up.
+  Click(preview.RB_Hoch);
+  EXPECT_TRUE(preview.ShownSettings().Portrait);
+  TPreviewSheet portrait = preview.SheetArea().Sheets().front();
+  EXPECT_LT(portrait.Sheet.width(), portrait.Sheet.height());
+  const int a4Width = preview.Metrics().PaperWidth;
+  Prompts.SetupPaper = QPageSize(QPageSize::A3);
+  QTest::mouseClick(preview.B_Setup, Qt::LeftButton);
+  EXPECT_NEAR(preview.Metrics().PaperWidth, a4Width * std::sqrt(2), 20);
+  EXPECT_TRUE(preview.RB_Hoch->isChecked());
+  portrait = preview.SheetArea().Sheets().front();
+  EXPECT_LT(portrait.Sheet.width(), portrait.Sheet.height());
+  Click(preview.RB_Quer);
+
   QTest::mouseClick(preview.B_Uebernehmen, Qt::LeftButton);
   QTest::mouseClick(preview.B_Schliessen, Qt::LeftButton);
   const TPrintSettings& first = Window->Pages().Editor(0).PrintSettings;
@@ -190,6 +205,7 @@ TEST_F(PrintPreviewWindow, EachPageKeepsItsSettingsAndApplyPassesThePlacementOn)
   EXPECT_EQ(first.BannerColumns, 2);
   EXPECT_EQ(other.Percent, 150);
   EXPECT_TRUE(other.FreeScale);
+  EXPECT_FALSE(other.Portrait);
   EXPECT_DOUBLE_EQ(other.OffsetX, first.OffsetX);
   EXPECT_EQ(other.BannerColumns, 1) << "banners stay each page's own";
   EXPECT_EQ(other.Overlap, 0);
@@ -205,8 +221,8 @@ TEST_F(PrintPreviewWindow, EachPageKeepsItsSettingsAndApplyPassesThePlacementOn)
   EXPECT_GE(preview.ShownSettings().Percent, 100);
   Click(preview.RB_1zu1);
   QTest::mouseClick(preview.B_Zentrieren, Qt::LeftButton);
-  // 250 mm of drawing on 297 mm of paper start 23.5 mm in.
-  EXPECT_NEAR(preview.ShownSettings().OffsetX, 200 - 235, 1);
+  // 250 mm of drawing on the A3 paper of the set-up, 420 mm wide, start 85 mm in.
+  EXPECT_NEAR(preview.ShownSettings().OffsetX, 200 - 850, 2);
   QTest::mouseClick(preview.B_Schliessen, Qt::LeftButton);
 }
 
