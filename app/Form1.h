@@ -28,6 +28,7 @@ class TModeToolBar;
 class TNumberingCommands;
 class TPageCommands;
 class TPartsListCommand;
+class TPrintCommands;
 class TPrompts;
 class TRulerFrame;
 class TScrollBoxEx;
@@ -73,6 +74,7 @@ public:
   TRulerFrame& Rulers() { return *RulerArea; }
   TFormSheetBanner& FormSheetBanner() { return *Panel_Formblatt; }
   TPartsListCommand& PartsList() { return *PartsListCommand; }
+  TPrintCommands& Printing() { return *PrintCommands; }
   QWidget& LibraryPanel() { return *Bibo_panel; }
   TFileCommands& Files() { return *FileCommands; }
   TLibraryPanel& Library() { return *LibraryView; }
@@ -144,6 +146,7 @@ private:
   std::unique_ptr<TFileCommands> FileCommands;
   std::unique_ptr<TNumberingCommands> NumberingCommands;
   std::unique_ptr<TPartsListCommand> PartsListCommand;
+  std::unique_ptr<TPrintCommands> PrintCommands;
   std::unique_ptr<TClipboardCommands> ClipboardCommands;
   TAboutBox* TitleWindow = nullptr;
   QTimer FirstShowTimer;

@@ -4,6 +4,7 @@
 #include "BomCommand.h"
 #include "CliContext.h"
 #include "ExportCommand.h"
+#include "PrintCommand.h"
 #include "RenderCommand.h"
 #include "RenumberCommand.h"
 
@@ -14,6 +15,7 @@
 #include "ElementListStream.h"
 #include "ElementWalk.h"
 #include "PartsListTexts.h"
+#include "PrintTexts.h"
 #include "SafeFileWriter.h"
 #include "Settings.h"
 #include "Stream.h"
@@ -24,7 +26,8 @@
 
 int Usage(const TCli& cli, const QString& why) {
   cli.Err << "velto-cli: " << why << "\n"
-          << UiText(txCliHelp, cli.Language) << UiText(txCliHelpBom, cli.Language);
+          << UiText(txCliHelp, cli.Language) << UiText(txCliHelpBom, cli.Language)
+          << UiText(txCliHelpPrint, cli.Language);
   return CliUsage;
 }
 
@@ -162,7 +165,8 @@ int RunCli(const QStringList& arguments, QTextStream* out, QTextStream* err,
   if (rest.isEmpty()) return Usage(cli, UiText(txCliNoCommand, cli.Language));
   const QString command = rest.takeFirst();
   if (command == u"--help" || command == u"-h" || command == u"help") {
-    cli.Out << UiText(txCliHelp, cli.Language) << UiText(txCliHelpBom, cli.Language);
+    cli.Out << UiText(txCliHelp, cli.Language) << UiText(txCliHelpBom, cli.Language)
+            << UiText(txCliHelpPrint, cli.Language);
     return CliOk;
   }
   if (command == u"convert") {
@@ -177,5 +181,6 @@ int RunCli(const QStringList& arguments, QTextStream* out, QTextStream* err,
   if (command == u"export") return Export(cli, rest);
   if (command == u"renumber") return Renumber(cli, rest);
   if (command == u"bom") return Bom(cli, rest);
+  if (command == u"print") return Print(cli, rest);
   return Usage(cli, UiText(txCliUnknownCommand, cli.Language, command));
 }

@@ -14,6 +14,7 @@ packages=(
   zlib1g-dev libjpeg62-turbo-dev libgif-dev
   fonts-liberation
   librsvg2-bin
+  poppler-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
 )
