@@ -24,5 +24,4 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # pictures and the help, and the fonts are asked for by name: neither is linked.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-liberation")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)

@@ -40,7 +40,7 @@ install)
     share/velto/help/velto70_fr.html share/applications/velto70.desktop \
     share/mime/packages/velto70.xml share/thumbnailers/velto70.thumbnailer \
     share/icons/hicolor/scalable/apps/velto70.svg share/man/man1/velto70.1.gz \
-    share/man/man1/velto-cli.1.gz; do
+    share/man/man1/velto-cli.1.gz share/doc/velto/copyright; do
     [ -s "$prefix/$file" ] || fail "$file is not installed"
   done
   for size in 16 22 24 32 48 64 128 256 512; do
