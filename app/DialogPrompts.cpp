@@ -104,7 +104,7 @@ std::optional<TPageProperties> TDialogPrompts::AskPageProperties(QWidget* parent
 std::optional<TPenWidthChange> TDialogPrompts::AskPenWidth(QWidget* parent) {
   TStrichstaerkeDlg dialog(parent);
   if (LastPenWidth) dialog.SetChange(*LastPenWidth);
-  dialog.OnHelp = [this, parent](int) { OpenHelp(parent, *this, Language); };
+  dialog.OnHelp = [this, &dialog](int topic) { OpenHelp(&dialog, *this, Language, topic); };
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   LastPenWidth = dialog.Change();
   return LastPenWidth;

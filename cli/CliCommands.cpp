@@ -7,9 +7,11 @@
 #include "PrintCommand.h"
 #include "RenderCommand.h"
 #include "RenumberCommand.h"
+#include "ThumbnailCommand.h"
 
 #include "CliTexts.h"
 #include "DataFolder.h"
+#include "DesktopTexts.h"
 #include "DocumentFileIO.h"
 #include "DocumentStream.h"
 #include "ElementListStream.h"
@@ -24,10 +26,16 @@
 #include <map>
 #include <optional>
 
+namespace {
+// The help text: the commands of each area in turn.
+QString HelpText(int language) {
+  return UiText(txCliHelp, language) + UiText(txCliHelpBom, language) +
+         UiText(txCliHelpPrint, language) + UiText(txCliHelpDesktop, language);
+}
+} // namespace
+
 int Usage(const TCli& cli, const QString& why) {
-  cli.Err << "velto-cli: " << why << "\n"
-          << UiText(txCliHelp, cli.Language) << UiText(txCliHelpBom, cli.Language)
-          << UiText(txCliHelpPrint, cli.Language);
+  cli.Err << "velto-cli: " << why << "\n" << HelpText(cli.Language);
   return CliUsage;
 }
 
@@ -35,8 +43,6 @@ int Report(const TCli& cli, const TFileError& error, TCliExit exit) {
   cli.Err << "velto-cli: " << FileErrorText(error, cli.Language) << "\n";
   return exit;
 }
-
-namespace {
 
 // Page files and form sheets are told apart from documents by their extension alone: a page
 // file has a document's header and a form sheet has none at all.
@@ -46,20 +52,21 @@ TFileVariant VariantOfPath(const QString& path) {
   return TFileVariant::Document;
 }
 
-// Reads any of the three variants into an empty document; a form sheet lands on one page.
 TFileError LoadAnyFile(const TCli& cli, const QString& path, TFileVariant variant,
-                       TDocument& document) {
+                       TDocument& document, const TDocumentReadOptions& options) {
   switch (variant) {
   case TFileVariant::PageFile:
-    return AppendPageFile(path, document);
+    return AppendPageFile(path, document, options);
   case TFileVariant::FormSheet:
     document.AddPage(FirstPageName(cli.Language));
     document.CurrentPage = 0;
-    return LoadFormSheetFile(path, document);
+    return LoadFormSheetFile(path, document, options);
   default:
-    return LoadDocumentFile(path, document, {}, cli.Language);
+    return LoadDocumentFile(path, document, options, cli.Language);
   }
 }
+
+namespace {
 
 int Convert(const TCli& cli, const QString& in, const QString& out) {
   const TFileVariant variant = VariantOfPath(in);
@@ -165,10 +172,10 @@ int RunCli(const QStringList& arguments, QTextStream* out, QTextStream* err,
   if (rest.isEmpty()) return Usage(cli, UiText(txCliNoCommand, cli.Language));
   const QString command = rest.takeFirst();
   if (command == u"--help" || command == u"-h" || command == u"help") {
-    cli.Out << UiText(txCliHelp, cli.Language) << UiText(txCliHelpBom, cli.Language)
-            << UiText(txCliHelpPrint, cli.Language);
+    cli.Out << HelpText(cli.Language);
     return CliOk;
   }
+  if (command == u"--version") return Version(cli);
   if (command == u"convert") {
     if (rest.size() != 2) return Usage(cli, UiText(txCliConvertArguments, cli.Language));
     return Convert(cli, rest[0], rest[1]);
@@ -182,5 +189,6 @@ int RunCli(const QStringList& arguments, QTextStream* out, QTextStream* err,
   if (command == u"renumber") return Renumber(cli, rest);
   if (command == u"bom") return Bom(cli, rest);
   if (command == u"print") return Print(cli, rest);
+  if (command == u"thumbnail") return Thumbnail(cli, rest);
   return Usage(cli, UiText(txCliUnknownCommand, cli.Language, command));
 }
