@@ -62,16 +62,16 @@ bool TLibrarySearchBox::eventFilter(QObject* watched, QEvent* event) {
     E_Suche->clear();
     return true;
   }
+  // Reading the pages when the field is entered spares the first letter the wait.
+  if (watched == E_Suche && event->type() == QEvent::FocusIn && !Searching()) RefreshIndex();
   if (watched == ScrollBox_Suche->viewport() && event->type() == QEvent::Resize) Relayout();
   return QWidget::eventFilter(watched, event);
 }
 
 void TLibrarySearchBox::TextChanged(const QString& text) {
   const bool searching = Searching();
-  if (searching && !WasSearching && Folders) {
-    // Pages may have changed since the last search; only those are read again.
-    SearchIndex.Refresh(Folders());
-  }
+  // Pages may have changed since the last search.
+  if (searching && !WasSearching) RefreshIndex();
   if (searching != WasSearching) {
     WasSearching = searching;
     L_Treffer->setVisible(searching);
@@ -81,19 +81,53 @@ void TLibrarySearchBox::TextChanged(const QString& text) {
   ShowResults(searching ? text : QString());
 }
 
+void TLibrarySearchBox::RefreshIndex() {
+  if (!Folders) return;
+  // The copies shown are known by the entries of the pages read before.
+  TakeShown();
+  Found->RebuildEntries();
+  SearchIndex.Refresh(Folders());
+}
+
+std::map<const TBauteil*, TElementList> TLibrarySearchBox::TakeShown() {
+  std::map<const TBauteil*, TElementList> families;
+  TElementList& elements = Found->Page().Elements;
+  size_t at = 0;
+  for (const auto& [source, count] : Shown) {
+    TElementList& family = families[source];
+    for (size_t i = 0; i < count && at < elements.size(); ++i)
+      family.push_back(std::move(elements[at++]));
+  }
+  elements.clear();
+  Shown.clear();
+  return families;
+}
+
 void TLibrarySearchBox::ShowResults(const QString& query) {
-  Found->Clear();
-  if (query.isEmpty()) return;
+  // Reading an entry's copy measures its texts; a letter more typed mostly keeps the copies
+  // already shown, so those are kept rather than read again.
+  std::map<const TBauteil*, TElementList> before = TakeShown();
+  Found->SelectEntry(-1);
   size_t total = 0;
-  const std::vector<TLibrarySearchHit> hits = SearchIndex.Find(query, ShownMax, &total);
+  const std::vector<TLibrarySearchHit> hits = query.isEmpty()
+                                                  ? std::vector<TLibrarySearchHit>{}
+                                                  : SearchIndex.Find(query, ShownMax, &total);
   TElementList& elements = Found->Page().Elements;
   for (const TLibrarySearchHit& hit : hits) {
-    try {
-      AppendElementBytes(elements, SearchIndex.EntryElements(hit));
-    } catch (const TReadError&) {
-      // The entry was read from its page a moment ago; should it not read back, it is left out.
-    } catch (const std::bad_alloc&) {
+    const TBauteil* source = hit.Entry->Component;
+    const size_t first = elements.size();
+    if (auto kept = before.find(source); kept != before.end()) {
+      for (TElementPtr& element : kept->second)
+        elements.push_back(std::move(element));
+    } else {
+      try {
+        AppendElementBytes(elements, SearchIndex.EntryElements(hit));
+      } catch (const TReadError&) {
+        // Read from its page a moment ago, the entry reads back; should it not, it is left out.
+      } catch (const std::bad_alloc&) {
+      }
     }
+    Shown.emplace_back(source, elements.size() - first);
   }
   if (total == 0)
     L_Treffer->setText(UiText(txLibSearchNone, Lang));
@@ -108,10 +142,11 @@ void TLibrarySearchBox::ShowResults(const QString& query) {
 }
 
 void TLibrarySearchBox::Relayout() {
+  // Each of these lays the cells out at once; only a change is worth that.
   if (CellLayout) {
     const auto [columns, hints] = CellLayout();
-    Found->SetColumns(columns);
-    Found->SetHintMode(hints);
+    if (columns != Found->Columns()) Found->SetColumns(columns);
+    if (hints != Found->HintMode()) Found->SetHintMode(hints);
   }
   Found->resize(ScrollBox_Suche->viewport()->width(), Found->height());
   Found->Layout();

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <vector>
 
 class QLabel;
@@ -46,11 +47,19 @@ protected:
 
 private:
   void TextChanged(const QString& text);
+  // Reads the pages that changed since the index was last read.
+  void RefreshIndex();
   void ShowResults(const QString& query);
+  // Takes the shown families out of the results view, by the entry they were copied from,
+  // so that the next results reuse the copies they share with these.
+  std::map<const TBauteil*, TElementList> TakeShown();
 
   int Lang;
   TLibrarySearchIndex SearchIndex;
   bool WasSearching = false;
+  // The entries the results view shows copies of, in its order, and how many components
+  // each copy holds (the entry and its children).
+  std::vector<std::pair<const TBauteil*, size_t>> Shown;
   QLineEdit* E_Suche;
   QLabel* L_Treffer;
   QScrollArea* ScrollBox_Suche;
