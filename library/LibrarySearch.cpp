@@ -63,6 +63,7 @@ std::vector<TLibrarySearchEntry> EntriesOf(const TPageData& page) {
     entry.Component = &component;
     entry.Caption = component.LibraryCaption;
     entry.FoldedCaption = FoldForSearch(component.LibraryCaption);
+    entry.CaseFoldedCaption = component.LibraryCaption.toCaseFolded();
     entry.FoldedIdentifier = FoldForSearch(component.Identifier);
     entry.Folded = entry.FoldedCaption + u'\n' + entry.FoldedIdentifier + u'\n' +
                    FoldForSearch(component.ValueText.Text) + u'\n' +
@@ -131,12 +132,17 @@ std::vector<TLibrarySearchHit> TLibrarySearchIndex::Find(const QString& query, s
   const QStringList words = QueryWords(query);
   if (words.isEmpty()) return {};
   const QString folded = words.join(u' ');
-  // The ranks, each in library order: a stable split instead of a sort.
-  std::vector<TLibrarySearchHit> ranked[RankCount];
+  const QString typed = query.simplified().toCaseFolded();
+  // The ranks, each split by whether the caption holds the query as typed (who types the
+  // umlaut of "schütz" means Schütz before Schutz), each in library order: a stable split
+  // instead of a sort.
+  std::vector<TLibrarySearchHit> ranked[2 * RankCount];
   for (const std::unique_ptr<TLibrarySearchPage>& page : Pages)
     for (const TLibrarySearchEntry& entry : page->Entries)
-      if (MatchesAll(entry, words))
-        ranked[Rank(entry, folded, words)].push_back({page.get(), &entry});
+      if (MatchesAll(entry, words)) {
+        const bool asTyped = entry.CaseFoldedCaption.contains(typed);
+        ranked[2 * Rank(entry, folded, words) + (asTyped ? 0 : 1)].push_back({page.get(), &entry});
+      }
   if (total)
     for (const auto& rank : ranked)
       *total += rank.size();

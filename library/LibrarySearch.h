@@ -25,8 +25,10 @@ struct TLibrarySearchEntry {
   QString Caption;
   // Caption, identifier prefix, value and parts-list text, folded, one per line.
   QString Folded;
-  // The folded caption alone, for ranking.
+  // The folded caption alone, and the caption in one letter case with its accents, for
+  // ranking.
   QString FoldedCaption;
+  QString CaseFoldedCaption;
   QString FoldedIdentifier;
 };
 
@@ -63,7 +65,8 @@ public:
 
   // The entries whose texts hold every word of the query, best first: the identifier prefix
   // is the query, before the caption begins with it, before a word of the caption begins
-  // with it, before a match anywhere; among equals, library order. An empty query finds
+  // with it, before a match anywhere; within each, a caption that holds the query as typed
+  // (accents and umlauts included) first; among equals, library order. An empty query finds
   // nothing. `total` gets the number of matches without the limit.
   std::vector<TLibrarySearchHit> Find(const QString& query,
                                       size_t limit = std::numeric_limits<size_t>::max(),

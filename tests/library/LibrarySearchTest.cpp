@@ -99,6 +99,13 @@ TEST_F(LibrarySearch, BestMatchesComeFirstAndTheLimitCuts) {
   const std::vector<TLibrarySearchHit> k = index.Find(QStringLiteral("k"));
   ASSERT_FALSE(k.empty());
   EXPECT_EQ(k.front().Entry->Component->Identifier, "K");
+  // Typed with its umlaut, the word with the umlaut comes first; without, the one without.
+  const TLibrarySearchIndex german = StarterIndex(0);
+  EXPECT_EQ(german.Find(QStringLiteral("schütz")).front().Entry->Caption,
+            "Schütz mit Haupt- und Hilfskontakten");
+  EXPECT_TRUE(german.Find(QStringLiteral("schutz"))
+                  .front()
+                  .Entry->Caption.startsWith(QStringLiteral("Schutz")));
   size_t total = 0;
   EXPECT_EQ(index.Find(QStringLiteral("k"), 5, &total).size(), 5u);
   EXPECT_EQ(total, k.size());
