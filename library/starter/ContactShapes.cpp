@@ -232,6 +232,18 @@ void Poles(TSymbol& s, int count, TMark mark, bool link) {
   if (link) Link(s, BladeMiddle(TKind::Make, (count - 1) * PoleSpacing));
 }
 
+void AddContact(TPageBuilder& b, const TUiText& caption, const char* prefix, TContact contact,
+                bool bothWays) {
+  for (const bool lying : {false, true}) {
+    if (lying && !bothWays) break;
+    TSymbol s(b.Language(),
+              lying ? LyingCaption(caption, b.Language()) : UiText(caption, b.Language()), prefix);
+    contact.Lying = lying;
+    Build(s, contact);
+    b.Add(s);
+  }
+}
+
 void NamesBeside(TSymbol& s, float left) {
   if (s.IsTurned())
     s.Names({-Length / 2, 4}, TAnchor::TopCentre, {-Length / 2, 4 + NameHeight},

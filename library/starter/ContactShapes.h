@@ -81,6 +81,9 @@ struct TContact {
   const char* Terminals[3] = {nullptr, nullptr, nullptr};
 };
 void Build(TSymbol& s, const TContact& contact);
+// Adds the contact to the page standing, and lying as well when `bothWays`.
+void AddContact(TPageBuilder& b, const TUiText& caption, const char* prefix, TContact contact,
+                bool bothWays = true);
 
 // The identifier and value left of a standing symbol whose leftmost part is at `left`, or
 // below a lying one.

@@ -38,16 +38,6 @@ constexpr TUiText txTransformerTap{u"Transformator mit Mittelanzapfung",
                                    u"Transformateur à point milieu"};
 constexpr TUiText txCrystal{u"Quarz", u"Crystal", u"Quartz"};
 
-// Two pins at 0 and 20 mm running in to `a` and `b`.
-TSymbol& TwoPins(TSymbol& s, float a, float b) {
-  return s.Pin({0, 0}, {a, 0}).Pin({20, 0}, {b, 0});
-}
-
-// Identifier above, value below a lying symbol.
-TSymbol& AboveBelow(TSymbol& s, float above = -3.5f, float below = 3) {
-  return s.Names({10, above}, TAnchor::BottomCentre, {10, below}, TAnchor::TopCentre);
-}
-
 TSymbol& ResistorBody(TSymbol& s) {
   return TwoPins(s, 5, 15).Box({5, -2}, {15, 2});
 }
@@ -98,11 +88,11 @@ TStarterPage PassivePage(int lang) {
   TPageBuilder b(lang, txPage);
   {
     TSymbol s(lang, txResistor, "R", "10k");
-    b.Add(AboveBelow(ResistorBody(s)).AskValue());
+    b.Add(NamesAboveBelow(ResistorBody(s), -3.5f, 3).AskValue());
   }
   {
     TSymbol s(lang, txResistorUs, "R", "10k");
-    b.Add(AboveBelow(Zigzag(s)).AskValue());
+    b.Add(NamesAboveBelow(Zigzag(s), -3.5f, 3).AskValue());
   }
   {
     TSymbol s(lang, txResistorStanding, "R", "10k");
@@ -124,18 +114,18 @@ TStarterPage PassivePage(int lang) {
   {
     TSymbol s(lang, txTrimmer, "R", "10k");
     ResistorBody(s).Line({{6, 4}, {14, -4}}).Line({{13.2f, -4.8f}, {14.8f, -3.2f}});
-    b.Add(AboveBelow(s, -5, 4.5f).AskValue());
+    b.Add(NamesAboveBelow(s, -5, 4.5f).AskValue());
   }
   {
     TSymbol s(lang, txVariable, "R", "10k");
-    b.Add(AboveBelow(Slant(ResistorBody(s), false), -5, 4.5f).AskValue());
+    b.Add(NamesAboveBelow(Slant(ResistorBody(s), false), -5, 4.5f).AskValue());
   }
   for (const bool ntc : {true, false}) {
     TSymbol s(lang, ntc ? txNtc : txPtc, "R", ntc ? "10k" : "100R");
     Slant(ResistorBody(s), true)
         .Label({15.5f, 2.5f}, ntc ? QStringLiteral("-t\u00B0") : QStringLiteral("+t\u00B0"), 2.5f,
                TAnchor::TopLeft);
-    b.Add(AboveBelow(s, -5, 4.5f).AskValue());
+    b.Add(NamesAboveBelow(s, -5, 4.5f).AskValue());
   }
   {
     TSymbol s(lang, txLdr, "B", "GL5528");
@@ -144,7 +134,7 @@ TStarterPage PassivePage(int lang) {
   }
   {
     TSymbol s(lang, txCapacitor, "C", "100n");
-    b.Add(AboveBelow(Plates(s), -4, 4).AskValue());
+    b.Add(NamesAboveBelow(Plates(s), -4, 4).AskValue());
   }
   {
     TSymbol s(lang, txCapacitorStanding, "C", "100n");
@@ -157,31 +147,31 @@ TStarterPage PassivePage(int lang) {
     TSymbol s(lang, txPolarCapacitor, "C", "10\u00B5");
     TwoPins(s, 9, 11).Line({{9, -3}, {9, 3}}).Box({11, -3}, {12, 3}, true);
     s.Label({7.5f, -2.5f}, QStringLiteral("+"), 3, TAnchor::Right);
-    b.Add(AboveBelow(s, -4, 4).AskValue());
+    b.Add(NamesAboveBelow(s, -4, 4).AskValue());
   }
   {
     TSymbol s(lang, txVariableCapacitor, "C", "500p");
-    b.Add(AboveBelow(Slant(Plates(s), false), -5, 4.5f).AskValue());
+    b.Add(NamesAboveBelow(Slant(Plates(s), false), -5, 4.5f).AskValue());
   }
   {
     TSymbol s(lang, txTrimmerCapacitor, "C", "30p");
     Plates(s).Line({{6, 4}, {14, -4}}).Line({{13.2f, -4.8f}, {14.8f, -3.2f}});
-    b.Add(AboveBelow(s, -5, 4.5f).AskValue());
+    b.Add(NamesAboveBelow(s, -5, 4.5f).AskValue());
   }
   {
     TSymbol s(lang, txInductor, "R", "10m");
-    b.Add(AboveBelow(Winding(s), -3, 1).AskValue());
+    b.Add(NamesAboveBelow(Winding(s), -3, 1).AskValue());
   }
   {
     TSymbol s(lang, txCoreInductor, "R", "10m");
     Winding(s).Line({{2, -3}, {18, -3}}).Line({{2, -3.8f}, {18, -3.8f}});
-    b.Add(AboveBelow(s, -4.5f, 1).AskValue());
+    b.Add(NamesAboveBelow(s, -4.5f, 1).AskValue());
   }
   {
     TSymbol s(lang, txFerrite, "R", "600R");
     TwoPins(s, 8, 12).Line({{8, 0}, {12, 0}});
     s.Shape({{8.5f, -3}, {13, -0.5f}, {11.5f, 3}, {7, 0.5f}}, false);
-    b.Add(AboveBelow(s, -3.5f, 3.5f).AskValue());
+    b.Add(NamesAboveBelow(s, -3.5f, 3.5f).AskValue());
   }
   for (const bool tap : {false, true}) {
     TSymbol s(lang, tap ? txTransformerTap : txTransformer, "T", tap ? "230V/2x12V" : "230V/12V");
@@ -196,7 +186,7 @@ TStarterPage PassivePage(int lang) {
     TSymbol s(lang, txCrystal, "G", "16MHz");
     TwoPins(s, 7, 13).Line({{7, -3}, {7, 3}}).Line({{13, -3}, {13, 3}});
     s.Box({8.5f, -2.5f}, {11.5f, 2.5f});
-    b.Add(AboveBelow(s, -4, 4).AskValue());
+    b.Add(NamesAboveBelow(s, -4, 4).AskValue());
   }
   return b.Take();
 }

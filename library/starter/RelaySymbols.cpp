@@ -87,16 +87,6 @@ void SingleCoil(TPageBuilder& b, const TUiText& caption, const char* prefix, con
   b.Add(s.AskValue());
 }
 
-void Contact(TPageBuilder& b, const TUiText& caption, TContact contact, bool bothWays) {
-  for (const bool lying : {false, true}) {
-    if (lying && !bothWays) break;
-    TSymbol s(b.Language(),
-              lying ? LyingCaption(caption, b.Language()) : UiText(caption, b.Language()), "K");
-    contact.Lying = lying;
-    Build(s, contact);
-    b.Add(s);
-  }
-}
 } // namespace
 
 TStarterPage RelayPage(int lang) {
@@ -153,13 +143,17 @@ TStarterPage RelayPage(int lang) {
     MainContacts(s);
     b.Add(s);
   }
-  Contact(b, txMake, make, true);
-  Contact(b, txBreak, brk, true);
-  Contact(b, txChangeover, {TKind::Changeover, THead::None, false, false, 0, {"11", "12", "14"}},
-          true);
-  Contact(b, txOnDelayMake, {TKind::Make, THead::None, false, false, 1, {"17", "18"}}, false);
-  Contact(b, txOnDelayBreak, {TKind::Break, THead::None, false, false, 1, {"15", "16"}}, false);
-  Contact(b, txOffDelayMake, {TKind::Make, THead::None, false, false, 2, {"17", "18"}}, false);
-  Contact(b, txOffDelayBreak, {TKind::Break, THead::None, false, false, 2, {"15", "16"}}, false);
+  AddContact(b, txMake, "K", make, true);
+  AddContact(b, txBreak, "K", brk, true);
+  AddContact(b, txChangeover, "K",
+             {TKind::Changeover, THead::None, false, false, 0, {"11", "12", "14"}}, true);
+  AddContact(b, txOnDelayMake, "K", {TKind::Make, THead::None, false, false, 1, {"17", "18"}},
+             false);
+  AddContact(b, txOnDelayBreak, "K", {TKind::Break, THead::None, false, false, 1, {"15", "16"}},
+             false);
+  AddContact(b, txOffDelayMake, "K", {TKind::Make, THead::None, false, false, 2, {"17", "18"}},
+             false);
+  AddContact(b, txOffDelayBreak, "K", {TKind::Break, THead::None, false, false, 2, {"15", "16"}},
+             false);
   return b.Take();
 }

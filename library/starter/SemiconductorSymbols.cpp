@@ -29,14 +29,6 @@ constexpr TUiText txPjfet{u"P-Kanal-JFET", u"P-channel JFET", u"JFET canal P"};
 constexpr TUiText txIgbt{u"IGBT", u"IGBT", u"IGBT"};
 constexpr TUiText txOptocoupler{u"Optokoppler", u"Optocoupler", u"Optocoupleur"};
 
-TSymbol& TwoPins(TSymbol& s, float a, float b) {
-  return s.Pin({0, 0}, {a, 0}).Pin({20, 0}, {b, 0});
-}
-
-TSymbol& AboveBelow(TSymbol& s, float above, float below) {
-  return s.Names({10, above}, TAnchor::BottomCentre, {10, below}, TAnchor::TopCentre);
-}
-
 // A diode from 0 to 20 mm, anode left, its bar drawn by the caller.
 TSymbol& DiodeBody(TSymbol& s) {
   return TwoPins(s, 7, 13).Shape({{7, -3}, {7, 3}, {13, 0}}, false);
@@ -107,17 +99,17 @@ TStarterPage SemiconductorPage(int lang) {
   {
     TSymbol s(lang, txDiode, "R", "1N4148");
     DiodeBody(s).Line({{13, -3}, {13, 3}});
-    b.Add(AboveBelow(s, -3.5f, 3.5f));
+    b.Add(NamesAboveBelow(s, -3.5f, 3.5f));
   }
   {
     TSymbol s(lang, txZener, "R", "5V1");
     DiodeBody(s).Line({{12, -3}, {13, -3}, {13, 3}, {14, 3}});
-    b.Add(AboveBelow(s, -3.5f, 3.5f).AskValue());
+    b.Add(NamesAboveBelow(s, -3.5f, 3.5f).AskValue());
   }
   {
     TSymbol s(lang, txSchottky, "R", "BAT54");
     DiodeBody(s).Line({{12, -2}, {12, -3}, {13, -3}, {13, 3}, {14, 3}, {14, 2}});
-    b.Add(AboveBelow(s, -3.5f, 3.5f));
+    b.Add(NamesAboveBelow(s, -3.5f, 3.5f));
   }
   {
     TSymbol s(lang, txLed, "P", "RD");
@@ -137,7 +129,7 @@ TStarterPage SemiconductorPage(int lang) {
         .Shape({{5, -3}, {5, 3}, {10, 0}}, false)
         .Shape({{15, -3}, {15, 3}, {10, 0}}, false);
     s.Line({{9, -3}, {10, -3}, {10, 3}, {11, 3}});
-    b.Add(AboveBelow(s, -3.5f, 3.5f));
+    b.Add(NamesAboveBelow(s, -3.5f, 3.5f));
   }
   {
     // Four diodes in a square standing on its corner: AC left and right, DC top and bottom.
@@ -167,7 +159,7 @@ TStarterPage SemiconductorPage(int lang) {
   }
   {
     TSymbol s(lang, txDiac, "Q", "DB3");
-    b.Add(AboveBelow(Antiparallel(s), -4, 4));
+    b.Add(NamesAboveBelow(Antiparallel(s), -4, 4));
   }
   {
     TSymbol s(lang, txNpn, "Q", "BC547");

@@ -83,16 +83,6 @@ template <typename F> void ThreeWire(TPageBuilder& b, const TUiText& caption, F 
   b.Add(s);
 }
 
-void SingleContact(TPageBuilder& b, const TUiText& caption, TContact contact, bool bothWays) {
-  for (const bool lying : {false, true}) {
-    if (lying && !bothWays) break;
-    TSymbol s(b.Language(),
-              lying ? LyingCaption(caption, b.Language()) : UiText(caption, b.Language()), "B");
-    contact.Lying = lying;
-    Build(s, contact);
-    b.Add(s);
-  }
-}
 } // namespace
 
 TStarterPage SensorPage(int lang) {
@@ -113,8 +103,8 @@ TStarterPage SensorPage(int lang) {
   ThreeWire(b, txOptical, [](TSymbol& s) {
     s.Arrow({-4, 7}, {-1.5f, 9.5f}, 1).Arrow({-4, 10}, {-1.5f, 12.5f}, 1);
   });
-  SingleContact(b, txProximityMake, {TKind::Make, THead::Proximity, false, false, 0, {"3", "4"}},
-                true);
+  AddContact(b, txProximityMake, "B", {TKind::Make, THead::Proximity, false, false, 0, {"3", "4"}},
+             true);
   {
     // The contact sealed in a glass tube.
     TSymbol s(lang, txReed, "B");
@@ -123,10 +113,11 @@ TStarterPage SensorPage(int lang) {
     NamesBeside(s, -5);
     b.Add(s);
   }
-  SingleContact(b, txPressure, {TKind::Make, THead::Pressure, false, false, 0, {"3", "4"}}, false);
-  SingleContact(b, txTemperature, {TKind::Break, THead::Temperature, false, false, 0, {"1", "2"}},
-                false);
-  SingleContact(b, txFloat, {TKind::Make, THead::Float, false, false, 0, {"3", "4"}}, false);
+  AddContact(b, txPressure, "B", {TKind::Make, THead::Pressure, false, false, 0, {"3", "4"}},
+             false);
+  AddContact(b, txTemperature, "B", {TKind::Break, THead::Temperature, false, false, 0, {"1", "2"}},
+             false);
+  AddContact(b, txFloat, "B", {TKind::Make, THead::Float, false, false, 0, {"3", "4"}}, false);
   {
     TSymbol s(lang, txPt100, "B", "Pt100");
     s.Pin({0, 0}, {0, 5}).Pin({0, 20}, {0, 15}).Box({-1.5f, 5}, {1.5f, 15});

@@ -25,14 +25,6 @@ constexpr TUiText txWattmeter{u"Leistungsmesser", u"Wattmeter", u"Wattmètre"};
 constexpr TUiText txFrequencyMeter{u"Frequenzmesser", u"Frequency meter", u"Fréquencemètre"};
 constexpr TUiText txEnergyMeter{u"Energiezähler", u"Energy meter", u"Compteur d'énergie"};
 
-TSymbol& TwoPins(TSymbol& s, float a, float b) {
-  return s.Pin({0, 0}, {a, 0}).Pin({20, 0}, {b, 0});
-}
-
-TSymbol& AboveBelow(TSymbol& s, float above, float below) {
-  return s.Names({10, above}, TAnchor::BottomCentre, {10, below}, TAnchor::TopCentre);
-}
-
 // One cell between x and x + 2: the long plate is the positive pole.
 void CellPlates(TSymbol& s, float x) {
   s.Line({{x, -4}, {x, 4}}).Box({x + 2, -2}, {x + 2.8f, 2}, true);
@@ -46,7 +38,7 @@ TSymbol& Round(TSymbol& s) {
 void Meter(TPageBuilder& b, const TUiText& caption, const char* letter) {
   TSymbol s(b.Language(), caption, "P");
   Round(s).Label({10, 0}, QString::fromLatin1(letter), 3.5f);
-  b.Add(AboveBelow(s, -5.5f, 5.5f));
+  b.Add(NamesAboveBelow(s, -5.5f, 5.5f));
 }
 
 // Earth or supply: one pin, the net's name as its identifier.
@@ -63,7 +55,7 @@ TStarterPage SourcePage(int lang) {
     TwoPins(s, 9, 11);
     CellPlates(s, 9);
     s.Label({7.5f, -3}, QStringLiteral("+"), 3, TAnchor::Right);
-    b.Add(AboveBelow(s, -4.5f, 4.5f).AskValue());
+    b.Add(NamesAboveBelow(s, -4.5f, 4.5f).AskValue());
   }
   {
     TSymbol s(lang, txBattery, "G", "12V");
@@ -72,22 +64,22 @@ TStarterPage SourcePage(int lang) {
     s.Dashed({9, 0}, {11, 0});
     CellPlates(s, 11);
     s.Label({4.5f, -3}, QStringLiteral("+"), 3, TAnchor::Right);
-    b.Add(AboveBelow(s, -4.5f, 4.5f).AskValue());
+    b.Add(NamesAboveBelow(s, -4.5f, 4.5f).AskValue());
   }
   {
     TSymbol s(lang, txDcSource, "G", "12V");
     Round(s).Line({{5, 0}, {15, 0}}).Label({3, -3}, QStringLiteral("+"), 3, TAnchor::Right);
-    b.Add(AboveBelow(s, -5.5f, 5.5f).AskValue());
+    b.Add(NamesAboveBelow(s, -5.5f, 5.5f).AskValue());
   }
   {
     TSymbol s(lang, txAcSource, "G", "230V");
     Round(s).Arc({9, 0}, 1, 0, 180).Arc({11, 0}, 1, 180, 360);
-    b.Add(AboveBelow(s, -5.5f, 5.5f).AskValue());
+    b.Add(NamesAboveBelow(s, -5.5f, 5.5f).AskValue());
   }
   {
     TSymbol s(lang, txCurrentSource, "G", "1mA");
     Round(s).Line({{10, -5}, {10, 5}});
-    b.Add(AboveBelow(s, -5.5f, 5.5f).AskValue());
+    b.Add(NamesAboveBelow(s, -5.5f, 5.5f).AskValue());
   }
   {
     TSymbol s(lang, txSolar, "G", "0.5V");
@@ -141,7 +133,7 @@ TStarterPage SourcePage(int lang) {
     TSymbol s(lang, txEnergyMeter, "P");
     TwoPins(s, 4, 16).Box({4, -4}, {16, 4}).Line({{4, -2.5f}, {16, -2.5f}});
     s.Label({10, 0.8f}, QStringLiteral("kWh"), 3);
-    b.Add(AboveBelow(s, -4.5f, 4.5f));
+    b.Add(NamesAboveBelow(s, -4.5f, 4.5f));
   }
   return b.Take();
 }

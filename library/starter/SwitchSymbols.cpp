@@ -31,17 +31,6 @@ constexpr TUiText txMainSwitch{u"Hauptschalter, 3-polig", u"Main switch, 3-pole"
 constexpr TUiText txDisconnector{u"Trennschalter, 3-polig", u"Disconnector, 3-pole",
                                  u"Sectionneur tripolaire"};
 
-// The standing form and the lying one.
-void BothWays(TPageBuilder& b, const TUiText& caption, const char* prefix, TContact contact) {
-  for (const bool lying : {false, true}) {
-    TSymbol s(b.Language(),
-              lying ? LyingCaption(caption, b.Language()) : UiText(caption, b.Language()), prefix);
-    contact.Lying = lying;
-    Build(s, contact);
-    b.Add(s);
-  }
-}
-
 void ThreePoleSwitch(TPageBuilder& b, const TUiText& caption, bool handle) {
   TSymbol s(b.Language(), caption, "Q", "63A");
   Poles(s, 3, DisconnectorMark, false);
@@ -58,12 +47,12 @@ void ThreePoleSwitch(TPageBuilder& b, const TUiText& caption, bool handle) {
 
 TStarterPage SwitchPage(int lang) {
   TPageBuilder b(lang, txPage);
-  BothWays(b, txMake, "S", {TKind::Make, THead::None, false, false, 0, {"3", "4"}});
-  BothWays(b, txBreak, "S", {TKind::Break, THead::None, false, false, 0, {"1", "2"}});
-  BothWays(b, txChangeover, "S",
-           {TKind::Changeover, THead::None, false, false, 0, {"1", "2", "4"}});
-  BothWays(b, txPushMake, "S", {TKind::Make, THead::Push, false, false, 0, {"3", "4"}});
-  BothWays(b, txPushBreak, "S", {TKind::Break, THead::Push, false, false, 0, {"1", "2"}});
+  AddContact(b, txMake, "S", {TKind::Make, THead::None, false, false, 0, {"3", "4"}});
+  AddContact(b, txBreak, "S", {TKind::Break, THead::None, false, false, 0, {"1", "2"}});
+  AddContact(b, txChangeover, "S",
+             {TKind::Changeover, THead::None, false, false, 0, {"1", "2", "4"}});
+  AddContact(b, txPushMake, "S", {TKind::Make, THead::Push, false, false, 0, {"3", "4"}});
+  AddContact(b, txPushBreak, "S", {TKind::Break, THead::Push, false, false, 0, {"1", "2"}});
   {
     // Both contact blocks on one plunger.
     TSymbol s(lang, txPushBoth, "S");
@@ -76,15 +65,15 @@ TStarterPage SwitchPage(int lang) {
     NamesBeside(s, HeadX);
     b.Add(s);
   }
-  BothWays(b, txEmergencyStop, "S", {TKind::Break, THead::Mushroom, false, true, 0, {"1", "2"}});
-  BothWays(b, txSelector, "S", {TKind::Make, THead::Turn, false, true, 0, {"3", "4"}});
+  AddContact(b, txEmergencyStop, "S", {TKind::Break, THead::Mushroom, false, true, 0, {"1", "2"}});
+  AddContact(b, txSelector, "S", {TKind::Make, THead::Turn, false, true, 0, {"3", "4"}});
   {
     TSymbol s(lang, txKeySwitch, "S");
     Build(s, {TKind::Make, THead::Key, false, false, 0, {"3", "4"}});
     b.Add(s);
   }
-  BothWays(b, txLimitMake, "B", {TKind::Make, THead::Position, false, false, 0, {"3", "4"}});
-  BothWays(b, txLimitBreak, "B", {TKind::Break, THead::Position, false, false, 0, {"1", "2"}});
+  AddContact(b, txLimitMake, "B", {TKind::Make, THead::Position, false, false, 0, {"3", "4"}});
+  AddContact(b, txLimitBreak, "B", {TKind::Break, THead::Position, false, false, 0, {"1", "2"}});
   ThreePoleSwitch(b, txMainSwitch, true);
   ThreePoleSwitch(b, txDisconnector, false);
   return b.Take();

@@ -48,6 +48,14 @@ TTextFont SymbolFont(float heightMm) {
 }
 } // namespace
 
+TSymbol& TwoPins(TSymbol& s, float a, float b) {
+  return s.Pin({0, 0}, {a, 0}).Pin({20, 0}, {b, 0});
+}
+
+TSymbol& NamesAboveBelow(TSymbol& s, float above, float below) {
+  return s.Names({10, above}, TAnchor::BottomCentre, {10, below}, TAnchor::TopCentre);
+}
+
 QString LyingCaption(const TUiText& caption, int language) {
   static constexpr TUiText Lying{u"%1, waagerecht", u"%1, horizontal", u"%1, horizontal"};
   return UiText(Lying, language, UiText(caption, language));

@@ -117,6 +117,12 @@ private:
   std::unique_ptr<TBauteil> Component;
 };
 
+// Two pins on the x axis at 0 and 20 mm running in to `a` and `b`: the lying two-pin symbol
+// of electronics.
+TSymbol& TwoPins(TSymbol& s, float a, float b);
+// Identifier above and value below a lying two-pin symbol, both centred.
+TSymbol& NamesAboveBelow(TSymbol& s, float above, float below);
+
 // The caption of the lying form of a symbol.
 QString LyingCaption(const TUiText& caption, int language);
 
