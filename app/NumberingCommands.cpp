@@ -8,8 +8,8 @@
 #include "Form1.h"
 #include "NumberingTexts.h"
 #include "ProgressWindow.h"
-#include "ScrollBoxEx.h"
 #include "Prompts.h"
+#include "ScrollBoxEx.h"
 #include "SearchWindow.h"
 
 #include <QScreen>
