@@ -7,6 +7,7 @@
 #include "NumberingTexts.h"
 #include "PageTexts.h"
 #include "PartsListTexts.h"
+#include "PrintTexts.h"
 #include "ShellTexts.h"
 
 #include <QKeySequence>
@@ -60,6 +61,8 @@ const TCommandRow Rows[] = {
     {TCommandId::SaveAsTemplate, TMenuId::None, txCmdSaveAsTemplate, 0, nullptr, nullptr},
     {TCommandId::ExploreTemplates, TMenuId::None, txCmdExploreTemplates, 0, nullptr, nullptr},
     {TCommandId::ImportPicture, TMenuId::File, txCmdImportPicture, 0, nullptr, nullptr},
+    {TCommandId::Print, TMenuId::File, txCmdPrint, (Qt::CTRL | Qt::Key_P).toCombined(),
+     ":/icons/print.svg", nullptr},
     {TCommandId::Exit, TMenuId::File, txCmdExit, 0, nullptr, nullptr},
     {TCommandId::Undo, TMenuId::Edit, txCmdUndo, (Qt::CTRL | Qt::Key_Z).toCombined(),
      ":/icons/undo.svg", CanUndo},
@@ -169,6 +172,7 @@ const TToolBarItem ToolBar[] = {
     Button(TCommandId::NewDocument, txHintNew),
     Button(TCommandId::OpenDocument, txHintOpen),
     Button(TCommandId::SaveDocument, txHintSave),
+    Button(TCommandId::Print, txHintPrint),
     Gap,
     Button(TCommandId::Undo, txHintUndo),
     Button(TCommandId::Redo, txHintRedo),

@@ -54,6 +54,7 @@ enum class TCommandId {
   SaveAsTemplate,
   ExploreTemplates,
   ImportPicture,
+  Print,
   // Numbering and search.
   Renumber,
   SearchComponents,

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -103,7 +104,7 @@ std::optional<TPageProperties> TDialogPrompts::AskPageProperties(QWidget* parent
 std::optional<TPenWidthChange> TDialogPrompts::AskPenWidth(QWidget* parent) {
   TStrichstaerkeDlg dialog(parent);
   if (LastPenWidth) dialog.SetChange(*LastPenWidth);
-  dialog.OnHelp = [this, parent](int) { OpenHelp(parent, *this, Language); };
+  dialog.OnHelp = [this, &dialog](int topic) { OpenHelp(&dialog, *this, Language, topic); };
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   LastPenWidth = dialog.Change();
   return LastPenWidth;
@@ -116,7 +117,14 @@ bool TDialogPrompts::OpenInBrowser(const QUrl& url) {
 std::optional<std::vector<int>> TDialogPrompts::AskPages(QWidget* parent, const QString& title,
                                                          const QIcon& icon,
                                                          const QStringList& captions, int current) {
-  TAutoNumDlg dialog(captions, current, Language, parent);
+  return AskPageChoice(parent, title, icon, captions, {current});
+}
+
+std::optional<std::vector<int>> TDialogPrompts::AskPageChoice(QWidget* parent, const QString& title,
+                                                              const QIcon& icon,
+                                                              const QStringList& captions,
+                                                              const std::vector<int>& chosen) {
+  TAutoNumDlg dialog(captions, chosen, Language, parent);
   dialog.ShowAs(title, icon);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.SelectedPages();
@@ -124,5 +132,10 @@ std::optional<std::vector<int>> TDialogPrompts::AskPages(QWidget* parent, const 
 
 bool TDialogPrompts::AskPrinter(QWidget* parent, QPrinter& printer) {
   QPrintDialog dialog(&printer, parent);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+bool TDialogPrompts::AskPageSetup(QWidget* parent, QPrinter& printer) {
+  QPageSetupDialog dialog(&printer, parent);
   return dialog.exec() == QDialog::Accepted;
 }

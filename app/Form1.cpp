@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Form1.h"
 
+#include "DialogTitleWidth.h"
+
 #include "AboutBox.h"
 #include "ClipboardCommands.h"
 #include "CommandTable.h"
@@ -26,6 +28,7 @@
 #include "PageCommands.h"
 #include "PartsListCommand.h"
 #include "PresetImages.h"
+#include "PrintCommands.h"
 #include "RecentFiles.h"
 #include "RulerFrame.h"
 #include "ScrollBoxEx.h"
@@ -59,6 +62,7 @@ constexpr int SnapAngles[] = {50, 100, 150, 300, 450, 900};
 TForm1::TForm1(TStartOptions options, QWidget* parent)
     : QMainWindow(parent), Options(std::move(options)) {
   Lang = ValidLanguage(Options.Language ? *Options.Language : ReadLanguageIndex(LanguageFile()));
+  TDialogTitleWidth::Install();
   if (Options.Prompts) {
     Prompt = Options.Prompts;
   } else {
@@ -202,6 +206,8 @@ void TForm1::BuildMenus() {
   NumberingCommands->Bind();
   PartsListCommand = std::make_unique<TPartsListCommand>(*this, *Prompt, Lang);
   PartsListCommand->Bind();
+  PrintCommands = std::make_unique<TPrintCommands>(*this, *Prompt, Lang);
+  PrintCommands->Bind();
   ClipboardCommands = std::make_unique<TClipboardCommands>(*this);
   ClipboardCommands->Bind();
   UndoCommands = std::make_unique<TUndoCommands>(*this);

@@ -29,6 +29,7 @@ class TModeToolBar;
 class TNumberingCommands;
 class TPageCommands;
 class TPartsListCommand;
+class TPrintCommands;
 class TPrompts;
 class TRulerFrame;
 class TScrollBoxEx;
@@ -75,6 +76,7 @@ public:
   TRulerFrame& Rulers() { return *RulerArea; }
   TFormSheetBanner& FormSheetBanner() { return *Panel_Formblatt; }
   TPartsListCommand& PartsList() { return *PartsListCommand; }
+  TPrintCommands& Printing() { return *PrintCommands; }
   QWidget& LibraryPanel() { return *Bibo_panel; }
   TFileCommands& Files() { return *FileCommands; }
   TLibraryPanel& Library() { return *LibraryView; }
@@ -149,6 +151,7 @@ private:
   std::unique_ptr<TFileCommands> FileCommands;
   std::unique_ptr<TNumberingCommands> NumberingCommands;
   std::unique_ptr<TPartsListCommand> PartsListCommand;
+  std::unique_ptr<TPrintCommands> PrintCommands;
   std::unique_ptr<TClipboardCommands> ClipboardCommands;
   std::unique_ptr<TUndoCommands> UndoCommands;
   TPropertyDialogs Properties;

@@ -5,6 +5,7 @@
 #include "DocumentFileIO.h"
 #include "DocumentModel.h"
 #include "SvgExport.h"
+#include "TextExpansion.h"
 
 namespace {
 struct TExportOptions {
@@ -47,6 +48,7 @@ int Export(const TCli& cli, const QStringList& arguments) {
   TDocument document;
   if (const TFileError error = TDocumentModel::LoadInto(document, options.In, l))
     return Report(cli, error, CliCannotRead);
+  const TDocumentTextExpansion expansion(document);
   const int pageCount = static_cast<int>(document.Pages.size());
   const int pageNumber = options.Page > 0 ? options.Page : document.CurrentPage + 1;
   if (pageNumber > pageCount)

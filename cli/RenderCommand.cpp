@@ -7,6 +7,7 @@
 #include "EditorSettings.h"
 #include "PagePainter.h"
 #include "SafeFileWriter.h"
+#include "TextExpansion.h"
 #include "ViewState.h"
 
 #include <QBuffer>
@@ -66,15 +67,10 @@ int Render(const TCli& cli, const QStringList& arguments) {
   if (const QString why = ParseRenderArguments(arguments, options, l); !why.isEmpty())
     return Usage(cli, why);
   TDocument document;
-  // Dimensions measure with the scale of the page they lie on.
-  TDocumentReadOptions read;
-  read.ContextForPage = [](TPageData& page) {
-    TElementReadContext context;
-    context.OnGetScale = [&page] { return page.Scale; };
-    return context;
-  };
-  if (const TFileError error = TDocumentModel::LoadInto(document, options.In, l, read))
+  if (const TFileError error =
+          TDocumentModel::LoadInto(document, options.In, l, DrawingReadOptions()))
     return Report(cli, error, CliCannotRead);
+  const TDocumentTextExpansion expansion(document);
   const int pageCount = static_cast<int>(document.Pages.size());
   const int pageNumber = options.Page > 0 ? options.Page : document.CurrentPage + 1;
   if (pageNumber > pageCount)
@@ -105,10 +101,5 @@ int Render(const TCli& cli, const QStringList& arguments) {
     if (options.Grid) painter.PaintGrid(canvas, paint);
     painter.PaintOnCanvas(canvas, paint.Mapping, false, false);
   }
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  QString why;
-  if (image.save(&buffer, "PNG") && WriteFileSafely(options.Out, png, false, &why)) return CliOk;
-  return Report(cli, {TFileError::CannotWrite, options.Out, why}, CliCannotWrite);
+  return WritePng(cli, image, options.Out);
 }

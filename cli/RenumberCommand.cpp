@@ -6,6 +6,7 @@
 #include "DocumentModel.h"
 #include "NumberingTexts.h"
 #include "Renumbering.h"
+#include "TextExpansion.h"
 
 #include <algorithm>
 
@@ -73,6 +74,7 @@ int Renumber(const TCli& cli, const QStringList& arguments) {
   TDocument document;
   if (const TFileError error = TDocumentModel::LoadInto(document, options.In, l))
     return Report(cli, error, CliCannotRead);
+  const TDocumentTextExpansion expansion(document);
   const int pageCount = static_cast<int>(document.Pages.size());
   std::vector<int> pages;
   for (const int page : options.Pages) {

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DocumentFile.h"
 
+#include "ComponentLinks.h"
 #include "DocumentStream.h"
 #include "FileVersion.h"
 #include "Stream.h"
+#include "TextExpansion.h"
 
 namespace {
 TElementReadContext ContextFor(const TDocumentReadOptions& options, TPageData& page,
@@ -27,19 +29,6 @@ int32_t ReadLastPageIndex(TStreamReader& stream, qsizetype minRecord) {
   return last;
 }
 
-// Components registered by a read that fails went with what was half read: the caller's list
-// must not keep them.
-template <typename TRead>
-auto ForgettingFailedComponents(std::vector<TElement*>* loaded, TRead read) {
-  const size_t registered = loaded ? loaded->size() : 0;
-  try {
-    return read();
-  } catch (...) {
-    if (loaded) loaded->resize(registered);
-    throw;
-  }
-}
-
 // The pages, current-page index and switches of a document or page file. With append the
 // variables are merged rather than replaced and the newest page becomes current.
 void ReadPages(TStreamReader& stream, TDocument& document, const TDocumentReadOptions& options,
@@ -55,17 +44,21 @@ void ReadPages(TStreamReader& stream, TDocument& document, const TDocumentReadOp
   const int32_t storedCurrent = std::max(0, stream.ReadI32());
   const int32_t last = ReadLastPageIndex(stream, MinPageRecord);
   const int firstNew = static_cast<int>(document.Pages.size());
+  std::vector<TElement*> loaded;
   for (int32_t i = 0; i <= last; ++i) {
     auto page = std::make_unique<TPageData>();
     TPageData& target = *page;
     document.Pages.push_back(std::move(page));
-    ReadPageRecord(stream, target, false, ContextFor(options, target, options.LoadedComponents));
+    ReadPageRecord(stream, target, false, ContextFor(options, target, &loaded));
   }
+  RebuildParentChildLinks(document, loaded);
   if (FileVersion >= 50 && FileVersion <= 60) {
     const TSwitches switches = ReadSwitches(stream);
     document.ComponentPageNumbers = switches.ComponentPageNumbers;
     document.PageTabNumbers = switches.PageTabNumbers;
   }
+  // Only now are the page count, the parents and the switch for page numbers known.
+  TTextExpander(document).RefreshTexts(firstNew);
   const int count = static_cast<int>(document.Pages.size());
   if (append) {
     document.CurrentPage = count - 1;
@@ -124,27 +117,21 @@ QByteArray WriteDocumentBytes(const TDocument& document, TFileVariant variant) {
 
 TReadOutcome ReadDocumentBytes(const QByteArray& bytes, TDocument& document,
                                const TDocumentReadOptions& options) {
-  std::vector<TElement*>* loaded = options.LoadedComponents;
-  const size_t registered = loaded ? loaded->size() : 0;
-  return ForgettingFailedComponents(loaded, [&] {
-    // Component identifiers of version 50 and 60 files depend on the switch read after the
-    // pages; when it differs from the one in force, the pages are read again with it.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-      TStreamReader stream(bytes);
-      const THeader header = ReadHeader(stream);
-      if (!header.IsVelto) return TReadOutcome::ForeignFile;
-      TFileVersionScope version(header.Version);
-      const bool inForce = document.ComponentPageNumbers;
-      // The components of a first reading go with its pages.
-      document.Pages.clear();
-      if (loaded) loaded->resize(registered);
-      ReadPages(stream, document, options, false);
-      const bool needsSecondRead =
-          FileVersion >= 50 && FileVersion <= 60 && document.ComponentPageNumbers != inForce;
-      if (!needsSecondRead) break;
-    }
-    return TReadOutcome::Accepted;
-  });
+  // Component identifiers of version 50 and 60 files depend on the switch read after the
+  // pages; when it differs from the one in force, the pages are read again with it.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    TStreamReader stream(bytes);
+    const THeader header = ReadHeader(stream);
+    if (!header.IsVelto) return TReadOutcome::ForeignFile;
+    TFileVersionScope version(header.Version);
+    const bool inForce = document.ComponentPageNumbers;
+    document.Pages.clear();
+    ReadPages(stream, document, options, false);
+    const bool needsSecondRead =
+        FileVersion >= 50 && FileVersion <= 60 && document.ComponentPageNumbers != inForce;
+    if (!needsSecondRead) break;
+  }
+  return TReadOutcome::Accepted;
 }
 
 TReadOutcome AppendPagesBytes(const QByteArray& bytes, TDocument& document,
@@ -153,8 +140,7 @@ TReadOutcome AppendPagesBytes(const QByteArray& bytes, TDocument& document,
   const THeader header = ReadHeader(stream);
   if (!header.IsVelto) return TReadOutcome::ForeignFile;
   TFileVersionScope version(header.Version);
-  ForgettingFailedComponents(options.LoadedComponents,
-                             [&] { ReadPages(stream, document, options, true); });
+  ReadPages(stream, document, options, true);
   return TReadOutcome::Accepted;
 }
 
@@ -198,13 +184,17 @@ void ReadFormSheetBytes(const QByteArray& bytes, TDocument& document, TPageData&
   TFileVersionScope scope(version);
   if (FileVersion >= 60)
     ReadUserVariables(stream, document.UserVariables, options.AskReplaceVariable);
+  std::vector<TElement*> loaded;
   TElementList elements;
-  ForgettingFailedComponents(options.LoadedComponents, [&] {
-    ReadElementList(stream, elements, ContextFor(options, page, options.LoadedComponents));
-  });
+  ReadElementList(stream, elements, ContextFor(options, page, &loaded));
   for (TElementPtr& element : elements) {
     element->SetFormSheet(true);
     page.Elements.push_back(std::move(element));
   }
+  RebuildParentChildLinks(document, loaded);
+  // The sheet goes onto the page it is read into, or the current page when it is read aside.
+  const TTextExpander expander(document);
+  const int pageIndex = expander.PageIndexOf(&page);
+  expander.RefreshTexts(page.Elements, pageIndex >= 0 ? pageIndex : document.CurrentPage);
   document.Modified = true;
 }

@@ -21,9 +21,6 @@ struct TDocumentReadOptions {
   TAskReplaceVariable AskReplaceVariable;
   // The references the elements of a page receive; empty ones when unset.
   std::function<TElementReadContext(TPageData&)> ContextForPage;
-  // Receives the components read, so that their parent-child links can be rebuilt; the
-  // readers rebuild none themselves (TDocumentModel does). A read that fails adds nothing.
-  std::vector<TElement*>* LoadedComponents = nullptr;
 };
 
 // What a read ended with: Accepted, or the file is not a Velto file. Damaged data raises

@@ -14,6 +14,7 @@ class QScrollArea;
 class QToolButton;
 class TBibo;
 class TLibraryPrompts;
+class TLibrarySearchBox;
 struct TPropertyDialogs;
 struct TPageData;
 
@@ -30,6 +31,7 @@ public:
   QComboBox& PageSelector() const { return *CB_Bibo; }
   QScrollArea& ScrollBox() const { return *ScrollBox_Bibo; }
   QMenu& ContextMenu() const { return *Popup_Bibo; }
+  TLibrarySearchBox& SearchBox() const { return *Search; }
 
   // Takes the folders, the active folder and page, the columns and the caption mode.
   void ApplySettings(const TBiboSettings& settings);
@@ -106,4 +108,5 @@ private:
   QToolButton* SB_Next;
   QMenu* Popup_BiboChange;
   QMenu* Popup_Bibo;
+  TLibrarySearchBox* Search;
 };

@@ -47,17 +47,14 @@ void TDocumentModel::RelayoutIdentifiers() {
 // Files.
 
 TFileError TDocumentModel::LoadInto(TDocument& document, const QString& path, int language,
-                                    TDocumentReadOptions options) {
-  std::vector<TElement*> loaded;
-  options.LoadedComponents = &loaded;
-  const TFileError error = LoadDocumentFile(path, document, options, language);
-  if (!error) RebuildParentChildLinks(document, loaded);
-  return error;
+                                    const TDocumentReadOptions& options) {
+  return LoadDocumentFile(path, document, options, language);
 }
 
-TFileError TDocumentModel::Load(const QString& path, int language, TDocumentReadOptions options) {
+TFileError TDocumentModel::Load(const QString& path, int language,
+                                const TDocumentReadOptions& options) {
   Histories.clear();
-  return LoadInto(Doc, path, language, std::move(options));
+  return LoadInto(Doc, path, language, options);
 }
 
 void TDocumentModel::Adopt(TDocument&& document) {
@@ -65,12 +62,12 @@ void TDocumentModel::Adopt(TDocument&& document) {
   Doc = std::move(document);
 }
 
-TFileError TDocumentModel::AppendPageFile(const QString& path, TDocumentReadOptions options) {
+TFileError TDocumentModel::AppendPageFile(const QString& path,
+                                          const TDocumentReadOptions& options) {
   const bool numbersBefore = Doc.ComponentPageNumbers;
-  TDocumentChange change;
-  options.LoadedComponents = &change.Arrived;
   const TFileError error = ::AppendPageFile(path, Doc, options);
   if (error) return error;
+  TDocumentChange change;
   change.PagesChanged = true;
   // An old page file brings its own switch, which holds for the whole document from now on.
   change.PageNumbersSwitched = Doc.ComponentPageNumbers != numbersBefore;
@@ -79,19 +76,15 @@ TFileError TDocumentModel::AppendPageFile(const QString& path, TDocumentReadOpti
 }
 
 TFileError TDocumentModel::LoadFormSheet(const QString& path, TPageData& into,
-                                         TDocumentReadOptions options) {
-  TDocumentChange change;
-  options.LoadedComponents = &change.Arrived;
+                                         const TDocumentReadOptions& options) {
   const TFileError error = LoadFormSheetFile(path, Doc, into, options);
-  if (!error) AfterChange(std::move(change));
+  if (!error) AfterChange({});
   return error;
 }
 
-TFileError TDocumentModel::LoadFormSheet(const QString& path, TDocumentReadOptions options) {
-  TDocumentChange change;
-  options.LoadedComponents = &change.Arrived;
+TFileError TDocumentModel::LoadFormSheet(const QString& path, const TDocumentReadOptions& options) {
   const TFileError error = LoadFormSheetFile(path, Doc, options);
-  if (!error) AfterChange(std::move(change));
+  if (!error) AfterChange({});
   return error;
 }
 

@@ -12,8 +12,8 @@
 
 // What came with a change of the document; TDocumentModel::AfterChange does what follows.
 struct TDocumentChange {
-  // Components that arrived: read from a file, pasted, dropped, or put back by undo or redo.
-  // Their parent-child links are rebuilt.
+  // Components that arrived: pasted, dropped, copied with a page, or put back by undo or
+  // redo. Their parent-child links are rebuilt.
   std::vector<TElement*> Arrived;
   // The page they arrived on. On a page of the document they are linked with the whole
   // document; on a page outside it (a library view, the component editor's page) only with
@@ -54,22 +54,25 @@ public:
   // repeat: the whole document, or with page numbers in identifiers the page alone.
   std::vector<const TElementList*> NumberingLists(const TPageData& page) const;
 
-  // Files. Each links what it read; a read that fails links nothing and keeps what
-  // the lower-level reader keeps (see DocumentFileIO.h).
+  // Files. The readers (DocumentFileIO.h) hand over a finished document: they link what they
+  // read and expand its texts themselves, in that order, as every reader of the files must.
+  // What follows for the document as a whole (pages that came, the modified flag) is done
+  // here; a read that fails keeps what the reader keeps.
   // Reads a whole document in place of this one; the histories go.
-  TFileError Load(const QString& path, int language, TDocumentReadOptions options = {});
+  TFileError Load(const QString& path, int language, const TDocumentReadOptions& options = {});
   // The same into a document of the caller's, for a read that must not touch the document
   // shown until it succeeded; the caller then hands it to Adopt.
   static TFileError LoadInto(TDocument& document, const QString& path, int language,
-                             TDocumentReadOptions options = {});
+                             const TDocumentReadOptions& options = {});
   // Takes a document read elsewhere in place of this one; the histories go.
   void Adopt(TDocument&& document);
   // Appends the pages of a page file.
-  TFileError AppendPageFile(const QString& path, TDocumentReadOptions options = {});
+  TFileError AppendPageFile(const QString& path, const TDocumentReadOptions& options = {});
   // Reads a form sheet's elements into `into`, merging its variables into the document's.
-  TFileError LoadFormSheet(const QString& path, TPageData& into, TDocumentReadOptions options = {});
+  TFileError LoadFormSheet(const QString& path, TPageData& into,
+                           const TDocumentReadOptions& options = {});
   // Appends a form sheet's elements to the current page.
-  TFileError LoadFormSheet(const QString& path, TDocumentReadOptions options = {});
+  TFileError LoadFormSheet(const QString& path, const TDocumentReadOptions& options = {});
 
   // Undo. Every page has a history of its own, made when first asked for: a page of the
   // document or a page shown outside it. A page that goes takes its history along

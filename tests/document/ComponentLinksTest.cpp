@@ -31,16 +31,6 @@ TBauteil* Find(const TDocument& document, const QString& identifier) {
   return nullptr;
 }
 
-// Reads the document and links its components, as the document model does after a read.
-TReadOutcome ReadLinked(const QByteArray& bytes, TDocument& document) {
-  std::vector<TElement*> loaded;
-  TDocumentReadOptions options;
-  options.LoadedComponents = &loaded;
-  const TReadOutcome outcome = ReadDocumentBytes(bytes, document, options);
-  RebuildParentChildLinks(document, loaded);
-  return outcome;
-}
-
 // A child on the first page inside a group, its parent and a second child on the second.
 QByteArray TwoPageDocument() {
   const QByteArray group =
@@ -58,7 +48,7 @@ QByteArray TwoPageDocument() {
 
 TEST_F(ComponentLinks, ChildrenFindTheirParentAcrossPages) {
   TDocument document;
-  ASSERT_EQ(ReadLinked(TwoPageDocument(), document), TReadOutcome::Accepted);
+  ASSERT_EQ(ReadDocumentBytes(TwoPageDocument(), document), TReadOutcome::Accepted);
   TBauteil* parent = Find(document, "K1");
   TBauteil* first = Find(document, "K1.1");
   TBauteil* second = Find(document, "K1.2");
@@ -80,7 +70,7 @@ TEST_F(ComponentLinks, ChildrenFindTheirParentAcrossPages) {
 // and takes its pasted children along; the family on the page stays as it was.
 TEST_F(ComponentLinks, DuplicateIdentitiesGetFreshOnes) {
   TDocument document;
-  ASSERT_EQ(ReadLinked(TwoPageDocument(), document), TReadOutcome::Accepted);
+  ASSERT_EQ(ReadDocumentBytes(TwoPageDocument(), document), TReadOutcome::Accepted);
   TBauteil* parent = Find(document, "K1");
   const QByteArray pasted =
       RecordBuilder()
@@ -115,22 +105,6 @@ TEST_F(ComponentLinks, DuplicateIdentitiesGetFreshOnes) {
       }
 }
 
-TEST_F(ComponentLinks, TheReaderRegistersComponentsAndLinksNone) {
-  TDocument document;
-  std::vector<TElement*> loaded;
-  TDocumentReadOptions options;
-  options.LoadedComponents = &loaded;
-  ASSERT_EQ(ReadDocumentBytes(TwoPageDocument(), document, options), TReadOutcome::Accepted);
-  EXPECT_EQ(loaded.size(), 4u);
-  EXPECT_EQ(Find(document, "K1.1")->Parent, nullptr);
-  // A document that breaks off registers nothing: what was read of it may be gone.
-  const QByteArray bytes = TwoPageDocument();
-  loaded.clear();
-  TDocument cut;
-  EXPECT_THROW(ReadDocumentBytes(bytes.left(bytes.size() - 20), cut, options), TReadError);
-  EXPECT_TRUE(loaded.empty());
-}
-
 TEST_F(ComponentLinks, AComponentIsNeverItsOwnParent) {
   const QByteArray bytes = DocumentBuilder(70)
                                .Variables({})
@@ -140,7 +114,7 @@ TEST_F(ComponentLinks, AComponentIsNeverItsOwnParent) {
                                .Page("Kreis", 5, 1, ComponentElement(33, 33, true, "X"))
                                .Bytes();
   TDocument document;
-  ASSERT_EQ(ReadLinked(bytes, document), TReadOutcome::Accepted);
+  ASSERT_EQ(ReadDocumentBytes(bytes, document), TReadOutcome::Accepted);
   TBauteil* self = Find(document, "X");
   EXPECT_EQ(self->Parent, nullptr);
   EXPECT_TRUE(self->Children.empty());
@@ -148,12 +122,12 @@ TEST_F(ComponentLinks, AComponentIsNeverItsOwnParent) {
 
 TEST_F(ComponentLinks, ReadingTheDocumentAgainLeavesNoStaleLinks) {
   TDocument document;
-  ASSERT_EQ(ReadLinked(TwoPageDocument(), document), TReadOutcome::Accepted);
+  ASSERT_EQ(ReadDocumentBytes(TwoPageDocument(), document), TReadOutcome::Accepted);
   // Parents die before their children and the other way round when pages go.
   document.Pages.erase(document.Pages.begin() + 1);
   EXPECT_EQ(Find(document, "K1.1")->Parent, nullptr);
   document.Pages.clear();
-  ASSERT_EQ(ReadLinked(TwoPageDocument(), document), TReadOutcome::Accepted);
+  ASSERT_EQ(ReadDocumentBytes(TwoPageDocument(), document), TReadOutcome::Accepted);
   document.Pages.erase(document.Pages.begin());
   EXPECT_EQ(Find(document, "K1")->Children, std::vector<TBauteil*>{Find(document, "K1.2")});
 }
