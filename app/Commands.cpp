@@ -2,6 +2,7 @@
 #include "Commands.h"
 
 #include "CommandTexts.h"
+#include "ExportTexts.h"
 #include "FileCommandTexts.h"
 #include "LibraryTexts.h"
 #include "NumberingTexts.h"
@@ -60,6 +61,9 @@ const TCommandRow Rows[] = {
     {TCommandId::SaveAsTemplate, TMenuId::None, txCmdSaveAsTemplate, 0, nullptr, nullptr},
     {TCommandId::ExploreTemplates, TMenuId::None, txCmdExploreTemplates, 0, nullptr, nullptr},
     {TCommandId::ImportPicture, TMenuId::File, txCmdImportPicture, 0, nullptr, nullptr},
+    {TCommandId::Export, TMenuId::File, txCmdExport, 0, nullptr, PageHasElements},
+    {TCommandId::ClipboardExport, TMenuId::File, txCmdClipboardExport,
+     (Qt::CTRL | Qt::Key_B).toCombined(), nullptr, PageHasElements},
     {TCommandId::Exit, TMenuId::File, txCmdExit, 0, nullptr, nullptr},
     {TCommandId::Undo, TMenuId::Edit, txCmdUndo, (Qt::CTRL | Qt::Key_Z).toCombined(),
      ":/icons/undo.svg", CanUndo},

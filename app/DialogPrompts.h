@@ -27,6 +27,11 @@ public:
   std::optional<std::vector<int>> AskPages(QWidget* parent, const QString& title, const QIcon& icon,
                                            const QStringList& captions, int current) override;
   bool AskPrinter(QWidget* parent, QPrinter& printer) override;
+  std::optional<TExportSettings> AskExportSettings(QWidget* parent, const TExportSettings& start,
+                                                   const TExportSubject& subject) override;
+  std::optional<TClipboardExportSettings> AskClipboardExport(QWidget* parent,
+                                                             const TClipboardExportSettings& start,
+                                                             bool hasSelection) override;
 
 private:
   int Language;

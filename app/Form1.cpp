@@ -13,6 +13,7 @@
 #include "EditCommands.h"
 #include "Editor.h"
 #include "EditorSettings.h"
+#include "ExportCommands.h"
 #include "FileCommands.h"
 #include "FileVersion.h"
 #include "FormSheetBanner.h"
@@ -208,6 +209,8 @@ void TForm1::BuildMenus() {
   PartsListCommand->Bind();
   ClipboardCommands = std::make_unique<TClipboardCommands>(*this);
   ClipboardCommands->Bind();
+  ExportCommands = std::make_unique<TExportCommands>(*this, *Prompt, Lang);
+  ExportCommands->Bind();
   BindLibraryCommands(*this, *CommandTable);
   const auto refresh = [this] { RefreshCommands(); };
   CommandTable->BuildMenus(*menuBar(), refresh);

@@ -20,6 +20,7 @@ class TCommandTable;
 class TComponentStatusBar;
 class TEditCommands;
 class TEditor;
+class TExportCommands;
 class TFileCommands;
 class TFormSheetBanner;
 class TLibraryPanel;
@@ -145,6 +146,7 @@ private:
   std::unique_ptr<TNumberingCommands> NumberingCommands;
   std::unique_ptr<TPartsListCommand> PartsListCommand;
   std::unique_ptr<TClipboardCommands> ClipboardCommands;
+  std::unique_ptr<TExportCommands> ExportCommands;
   TAboutBox* TitleWindow = nullptr;
   QTimer FirstShowTimer;
   bool FirstShown = false;

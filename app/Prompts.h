@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ExportSettings.h"
 #include "PageFormat.h"
 #include "PenWidthChange.h"
 
@@ -59,4 +60,13 @@ public:
                                                    int current) = 0;
   // Lets the user choose and set up the printer; false when cancelled.
   virtual bool AskPrinter(QWidget* parent, QPrinter& printer) = 0;
+
+  // The export dialog, opened with `start` for a page with these areas; nothing when
+  // cancelled.
+  virtual std::optional<TExportSettings> AskExportSettings(QWidget* parent,
+                                                           const TExportSettings& start,
+                                                           const TExportSubject& subject) = 0;
+  // The clipboard dialog; nothing when cancelled.
+  virtual std::optional<TClipboardExportSettings>
+  AskClipboardExport(QWidget* parent, const TClipboardExportSettings& start, bool hasSelection) = 0;
 };

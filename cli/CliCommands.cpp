@@ -13,6 +13,7 @@
 #include "DocumentStream.h"
 #include "ElementListStream.h"
 #include "ElementWalk.h"
+#include "ExportTexts.h"
 #include "PartsListTexts.h"
 #include "SafeFileWriter.h"
 #include "Settings.h"
@@ -23,7 +24,8 @@
 
 int Usage(const TCli& cli, const QString& why) {
   cli.Err << "velto-cli: " << why << "\n"
-          << UiText(txCliHelp, cli.Language) << UiText(txCliHelpBom, cli.Language);
+          << UiText(txCliHelp, cli.Language) << UiText(txCliHelpBom, cli.Language)
+          << UiText(txCliHelpExport, cli.Language);
   return CliUsage;
 }
 
@@ -159,7 +161,8 @@ int RunCli(const QStringList& arguments, QTextStream* out, QTextStream* err,
   if (rest.isEmpty()) return Usage(cli, UiText(txCliNoCommand, cli.Language));
   const QString command = rest.takeFirst();
   if (command == u"--help" || command == u"-h" || command == u"help") {
-    cli.Out << UiText(txCliHelp, cli.Language) << UiText(txCliHelpBom, cli.Language);
+    cli.Out << UiText(txCliHelp, cli.Language) << UiText(txCliHelpBom, cli.Language)
+            << UiText(txCliHelpExport, cli.Language);
     return CliOk;
   }
   if (command == u"convert") {

@@ -59,20 +59,23 @@ QString ParseRenderArguments(const QStringList& args, TRenderOptions& options, i
 }
 } // namespace
 
-int Render(const TCli& cli, const QStringList& arguments) {
-  const int l = cli.Language;
-  TRenderOptions options;
-  if (const QString why = ParseRenderArguments(arguments, options, l); !why.isEmpty())
-    return Usage(cli, why);
-  TDocument document;
-  // Dimensions measure with the scale of the page they lie on.
+TFileError LoadForDrawing(const QString& path, TDocument& document, int language) {
   TDocumentReadOptions read;
   read.ContextForPage = [](TPageData& page) {
     TElementReadContext context;
     context.OnGetScale = [&page] { return page.Scale; };
     return context;
   };
-  if (const TFileError error = LoadDocumentFile(options.In, document, read, l))
+  return LoadDocumentFile(path, document, read, language);
+}
+
+int Render(const TCli& cli, const QStringList& arguments) {
+  const int l = cli.Language;
+  TRenderOptions options;
+  if (const QString why = ParseRenderArguments(arguments, options, l); !why.isEmpty())
+    return Usage(cli, why);
+  TDocument document;
+  if (const TFileError error = LoadForDrawing(options.In, document, l))
     return Report(cli, error, CliCannotRead);
   const int pageCount = static_cast<int>(document.Pages.size());
   const int pageNumber = options.Page > 0 ? options.Page : document.CurrentPage + 1;

@@ -13,7 +13,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libgl-dev
   zlib1g-dev libjpeg62-turbo-dev libgif-dev
   fonts-liberation
-  librsvg2-bin
+  librsvg2-bin poppler-utils emf2svg
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
 )
