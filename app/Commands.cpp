@@ -8,6 +8,7 @@
 #include "NumberingTexts.h"
 #include "PageTexts.h"
 #include "PartsListTexts.h"
+#include "PrintTexts.h"
 #include "ShellTexts.h"
 
 #include <QKeySequence>
@@ -64,6 +65,8 @@ const TCommandRow Rows[] = {
     {TCommandId::Export, TMenuId::File, txCmdExport, 0, nullptr, PageHasElements},
     {TCommandId::ClipboardExport, TMenuId::File, txCmdClipboardExport,
      (Qt::CTRL | Qt::Key_B).toCombined(), nullptr, PageHasElements},
+    {TCommandId::Print, TMenuId::File, txCmdPrint, (Qt::CTRL | Qt::Key_P).toCombined(),
+     ":/icons/print.svg", nullptr},
     {TCommandId::Exit, TMenuId::File, txCmdExit, 0, nullptr, nullptr},
     {TCommandId::Undo, TMenuId::Edit, txCmdUndo, (Qt::CTRL | Qt::Key_Z).toCombined(),
      ":/icons/undo.svg", CanUndo},
@@ -173,6 +176,7 @@ const TToolBarItem ToolBar[] = {
     Button(TCommandId::NewDocument, txHintNew),
     Button(TCommandId::OpenDocument, txHintOpen),
     Button(TCommandId::SaveDocument, txHintSave),
+    Button(TCommandId::Print, txHintPrint),
     Gap,
     Button(TCommandId::Undo, txHintUndo),
     Button(TCommandId::Redo, txHintRedo),

@@ -57,6 +57,7 @@ enum class TCommandId {
   // Picture export.
   Export,
   ClipboardExport,
+  Print,
   // Numbering and search.
   Renumber,
   SearchComponents,

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -105,7 +106,7 @@ std::optional<TPageProperties> TDialogPrompts::AskPageProperties(QWidget* parent
 std::optional<TPenWidthChange> TDialogPrompts::AskPenWidth(QWidget* parent) {
   TStrichstaerkeDlg dialog(parent);
   if (LastPenWidth) dialog.SetChange(*LastPenWidth);
-  dialog.OnHelp = [this, parent](int) { OpenHelp(parent, *this, Language); };
+  dialog.OnHelp = [this, &dialog](int topic) { OpenHelp(&dialog, *this, Language, topic); };
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   LastPenWidth = dialog.Change();
   return LastPenWidth;
@@ -118,7 +119,14 @@ bool TDialogPrompts::OpenInBrowser(const QUrl& url) {
 std::optional<std::vector<int>> TDialogPrompts::AskPages(QWidget* parent, const QString& title,
                                                          const QIcon& icon,
                                                          const QStringList& captions, int current) {
-  TAutoNumDlg dialog(captions, current, Language, parent);
+  return AskPageChoice(parent, title, icon, captions, {current});
+}
+
+std::optional<std::vector<int>> TDialogPrompts::AskPageChoice(QWidget* parent, const QString& title,
+                                                              const QIcon& icon,
+                                                              const QStringList& captions,
+                                                              const std::vector<int>& chosen) {
+  TAutoNumDlg dialog(captions, chosen, Language, parent);
   dialog.ShowAs(title, icon);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.SelectedPages();
@@ -143,4 +151,9 @@ TDialogPrompts::AskClipboardExport(QWidget* parent, const TClipboardExportSettin
   TClipboardExportDialog dialog(Language, start, hasSelection, parent);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Settings();
+}
+
+bool TDialogPrompts::AskPageSetup(QWidget* parent, QPrinter& printer) {
+  QPageSetupDialog dialog(&printer, parent);
+  return dialog.exec() == QDialog::Accepted;
 }

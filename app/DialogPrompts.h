@@ -26,7 +26,11 @@ public:
   bool OpenInBrowser(const QUrl& url) override;
   std::optional<std::vector<int>> AskPages(QWidget* parent, const QString& title, const QIcon& icon,
                                            const QStringList& captions, int current) override;
+  std::optional<std::vector<int>> AskPageChoice(QWidget* parent, const QString& title,
+                                                const QIcon& icon, const QStringList& captions,
+                                                const std::vector<int>& chosen) override;
   bool AskPrinter(QWidget* parent, QPrinter& printer) override;
+  bool AskPageSetup(QWidget* parent, QPrinter& printer) override;
   std::optional<TExportSettings> AskExportSettings(QWidget* parent, const TExportSettings& start,
                                                    const TExportSubject& subject) override;
   std::optional<TClipboardExportSettings> AskClipboardExport(QWidget* parent,

@@ -29,6 +29,7 @@
 #include "PageCommands.h"
 #include "PartsListCommand.h"
 #include "PresetImages.h"
+#include "PrintCommands.h"
 #include "RecentFiles.h"
 #include "RulerFrame.h"
 #include "ScrollBoxEx.h"
@@ -207,6 +208,8 @@ void TForm1::BuildMenus() {
   NumberingCommands->Bind();
   PartsListCommand = std::make_unique<TPartsListCommand>(*this, *Prompt, Lang);
   PartsListCommand->Bind();
+  PrintCommands = std::make_unique<TPrintCommands>(*this, *Prompt, Lang);
+  PrintCommands->Bind();
   ClipboardCommands = std::make_unique<TClipboardCommands>(*this);
   ClipboardCommands->Bind();
   ExportCommands = std::make_unique<TExportCommands>(*this, *Prompt, Lang);

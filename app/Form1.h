@@ -29,6 +29,7 @@ class TModeToolBar;
 class TNumberingCommands;
 class TPageCommands;
 class TPartsListCommand;
+class TPrintCommands;
 class TPrompts;
 class TRulerFrame;
 class TScrollBoxEx;
@@ -74,6 +75,7 @@ public:
   TRulerFrame& Rulers() { return *RulerArea; }
   TFormSheetBanner& FormSheetBanner() { return *Panel_Formblatt; }
   TPartsListCommand& PartsList() { return *PartsListCommand; }
+  TPrintCommands& Printing() { return *PrintCommands; }
   QWidget& LibraryPanel() { return *Bibo_panel; }
   TFileCommands& Files() { return *FileCommands; }
   TLibraryPanel& Library() { return *LibraryView; }
@@ -145,6 +147,7 @@ private:
   std::unique_ptr<TFileCommands> FileCommands;
   std::unique_ptr<TNumberingCommands> NumberingCommands;
   std::unique_ptr<TPartsListCommand> PartsListCommand;
+  std::unique_ptr<TPrintCommands> PrintCommands;
   std::unique_ptr<TClipboardCommands> ClipboardCommands;
   std::unique_ptr<TExportCommands> ExportCommands;
   TAboutBox* TitleWindow = nullptr;

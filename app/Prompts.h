@@ -58,8 +58,15 @@ public:
   virtual std::optional<std::vector<int>> AskPages(QWidget* parent, const QString& title,
                                                    const QIcon& icon, const QStringList& captions,
                                                    int current) = 0;
+  // The same with several pages chosen at first.
+  virtual std::optional<std::vector<int>> AskPageChoice(QWidget* parent, const QString& title,
+                                                        const QIcon& icon,
+                                                        const QStringList& captions,
+                                                        const std::vector<int>& chosen) = 0;
   // Lets the user choose and set up the printer; false when cancelled.
   virtual bool AskPrinter(QWidget* parent, QPrinter& printer) = 0;
+  // The printer's paper, orientation and margins; false when cancelled.
+  virtual bool AskPageSetup(QWidget* parent, QPrinter& printer) = 0;
 
   // The export dialog, opened with `start` for a page with these areas; nothing when
   // cancelled.

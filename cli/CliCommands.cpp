@@ -4,28 +4,40 @@
 #include "BomCommand.h"
 #include "CliContext.h"
 #include "ExportCommand.h"
+#include "PrintCommand.h"
 #include "RenderCommand.h"
 #include "RenumberCommand.h"
+#include "ThumbnailCommand.h"
 
 #include "CliTexts.h"
 #include "DataFolder.h"
+#include "DesktopTexts.h"
 #include "DocumentFileIO.h"
 #include "DocumentStream.h"
 #include "ElementListStream.h"
 #include "ElementWalk.h"
 #include "ExportTexts.h"
 #include "PartsListTexts.h"
+#include "PrintTexts.h"
 #include "SafeFileWriter.h"
 #include "Settings.h"
 #include "Stream.h"
+#include "TextExpansion.h"
 
 #include <map>
 #include <optional>
 
+namespace {
+// The help text: the commands of each area in turn.
+QString HelpText(int language) {
+  return UiText(txCliHelp, language) + UiText(txCliHelpBom, language) +
+         UiText(txCliHelpExport, language) + UiText(txCliHelpPrint, language) +
+         UiText(txCliHelpDesktop, language);
+}
+} // namespace
+
 int Usage(const TCli& cli, const QString& why) {
-  cli.Err << "velto-cli: " << why << "\n"
-          << UiText(txCliHelp, cli.Language) << UiText(txCliHelpBom, cli.Language)
-          << UiText(txCliHelpExport, cli.Language);
+  cli.Err << "velto-cli: " << why << "\n" << HelpText(cli.Language);
   return CliUsage;
 }
 
@@ -33,8 +45,6 @@ int Report(const TCli& cli, const TFileError& error, TCliExit exit) {
   cli.Err << "velto-cli: " << FileErrorText(error, cli.Language) << "\n";
   return exit;
 }
-
-namespace {
 
 // Page files and form sheets are told apart from documents by their extension alone: a page
 // file has a document's header and a form sheet has none at all.
@@ -44,26 +54,29 @@ TFileVariant VariantOfPath(const QString& path) {
   return TFileVariant::Document;
 }
 
-// Reads any of the three variants into an empty document; a form sheet lands on one page.
 TFileError LoadAnyFile(const TCli& cli, const QString& path, TFileVariant variant,
-                       TDocument& document) {
+                       TDocument& document, const TDocumentReadOptions& options) {
   switch (variant) {
   case TFileVariant::PageFile:
-    return AppendPageFile(path, document);
+    return AppendPageFile(path, document, options);
   case TFileVariant::FormSheet:
     document.AddPage(FirstPageName(cli.Language));
     document.CurrentPage = 0;
-    return LoadFormSheetFile(path, document);
+    return LoadFormSheetFile(path, document, options);
   default:
-    return LoadDocumentFile(path, document, {}, cli.Language);
+    return LoadDocumentFile(path, document, options, cli.Language);
   }
 }
+
+namespace {
 
 int Convert(const TCli& cli, const QString& in, const QString& out) {
   const TFileVariant variant = VariantOfPath(in);
   TDocument document;
   if (const TFileError error = LoadAnyFile(cli, in, variant, document))
     return Report(cli, error, CliCannotRead);
+  // Texts with variables are laid out anew when written, with the values of this document.
+  const TDocumentTextExpansion expansion(document);
   if (const TFileError error = SaveDocumentFile(out, document, variant, true))
     return Report(cli, error, CliCannotWrite);
   return CliOk;
@@ -161,10 +174,10 @@ int RunCli(const QStringList& arguments, QTextStream* out, QTextStream* err,
   if (rest.isEmpty()) return Usage(cli, UiText(txCliNoCommand, cli.Language));
   const QString command = rest.takeFirst();
   if (command == u"--help" || command == u"-h" || command == u"help") {
-    cli.Out << UiText(txCliHelp, cli.Language) << UiText(txCliHelpBom, cli.Language)
-            << UiText(txCliHelpExport, cli.Language);
+    cli.Out << HelpText(cli.Language);
     return CliOk;
   }
+  if (command == u"--version") return Version(cli);
   if (command == u"convert") {
     if (rest.size() != 2) return Usage(cli, UiText(txCliConvertArguments, cli.Language));
     return Convert(cli, rest[0], rest[1]);
@@ -177,5 +190,7 @@ int RunCli(const QStringList& arguments, QTextStream* out, QTextStream* err,
   if (command == u"export") return Export(cli, rest);
   if (command == u"renumber") return Renumber(cli, rest);
   if (command == u"bom") return Bom(cli, rest);
+  if (command == u"print") return Print(cli, rest);
+  if (command == u"thumbnail") return Thumbnail(cli, rest);
   return Usage(cli, UiText(txCliUnknownCommand, cli.Language, command));
 }

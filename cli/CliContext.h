@@ -2,9 +2,12 @@
 #pragma once
 
 #include "CliCommands.h"
+#include "DocumentFile.h"
 #include "FileMessages.h"
 
 #include <QTextStream>
+
+class QImage;
 
 // Where a command writes and in which language it speaks.
 struct TCli {
@@ -17,3 +20,15 @@ struct TCli {
 int Usage(const TCli& cli, const QString& why);
 // Reports a file that cannot be read or written and gives the exit code.
 int Report(const TCli& cli, const TFileError& error, TCliExit exit);
+
+// The kind of file a path names, told by its extension.
+TFileVariant VariantOfPath(const QString& path);
+// Reads a document, page file or form sheet into an empty document; a form sheet lands on
+// one page.
+TFileError LoadAnyFile(const TCli& cli, const QString& path, TFileVariant variant,
+                       TDocument& document, const TDocumentReadOptions& options = {});
+// The read options of a document that is drawn: dimensions measure with the scale of the
+// page they lie on.
+TDocumentReadOptions DrawingReadOptions();
+// Writes a picture as a PNG file, reporting a failure; gives the exit code.
+int WritePng(const TCli& cli, const QImage& image, const QString& path);

@@ -5,7 +5,7 @@
 #include "DocumentFileIO.h"
 #include "ExportTexts.h"
 #include "PictureExport.h"
-#include "RenderCommand.h"
+#include "TextExpansion.h"
 
 namespace {
 // The command line reaches further than the dialog's track bar, for print shops.
@@ -69,8 +69,9 @@ int Export(const TCli& cli, const QStringList& arguments) {
   if (const QString why = ParseExportArguments(arguments.mid(1), options, l); !why.isEmpty())
     return Usage(cli, why);
   TDocument document;
-  if (const TFileError error = LoadForDrawing(options.In, document, l))
+  if (const TFileError error = LoadDocumentFile(options.In, document, DrawingReadOptions(), l))
     return Report(cli, error, CliCannotRead);
+  const TDocumentTextExpansion expansion(document);
   const int pageCount = static_cast<int>(document.Pages.size());
   const int pageNumber = options.Page > 0 ? options.Page : document.CurrentPage + 1;
   if (pageNumber > pageCount)

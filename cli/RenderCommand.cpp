@@ -6,6 +6,7 @@
 #include "EditorSettings.h"
 #include "PagePainter.h"
 #include "SafeFileWriter.h"
+#include "TextExpansion.h"
 #include "ViewState.h"
 
 #include <QBuffer>
@@ -59,24 +60,15 @@ QString ParseRenderArguments(const QStringList& args, TRenderOptions& options, i
 }
 } // namespace
 
-TFileError LoadForDrawing(const QString& path, TDocument& document, int language) {
-  TDocumentReadOptions read;
-  read.ContextForPage = [](TPageData& page) {
-    TElementReadContext context;
-    context.OnGetScale = [&page] { return page.Scale; };
-    return context;
-  };
-  return LoadDocumentFile(path, document, read, language);
-}
-
 int Render(const TCli& cli, const QStringList& arguments) {
   const int l = cli.Language;
   TRenderOptions options;
   if (const QString why = ParseRenderArguments(arguments, options, l); !why.isEmpty())
     return Usage(cli, why);
   TDocument document;
-  if (const TFileError error = LoadForDrawing(options.In, document, l))
+  if (const TFileError error = LoadDocumentFile(options.In, document, DrawingReadOptions(), l))
     return Report(cli, error, CliCannotRead);
+  const TDocumentTextExpansion expansion(document);
   const int pageCount = static_cast<int>(document.Pages.size());
   const int pageNumber = options.Page > 0 ? options.Page : document.CurrentPage + 1;
   if (pageNumber > pageCount)
@@ -107,10 +99,5 @@ int Render(const TCli& cli, const QStringList& arguments) {
     if (options.Grid) painter.PaintGrid(canvas, paint);
     painter.PaintOnCanvas(canvas, paint.Mapping, false, false);
   }
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  QString why;
-  if (image.save(&buffer, "PNG") && WriteFileSafely(options.Out, png, false, &why)) return CliOk;
-  return Report(cli, {TFileError::CannotWrite, options.Out, why}, CliCannotWrite);
+  return WritePng(cli, image, options.Out);
 }

@@ -5,6 +5,7 @@
 #include "DocumentFileIO.h"
 #include "NumberingTexts.h"
 #include "Renumbering.h"
+#include "TextExpansion.h"
 
 #include <algorithm>
 
@@ -72,6 +73,7 @@ int Renumber(const TCli& cli, const QStringList& arguments) {
   TDocument document;
   if (const TFileError error = LoadDocumentFile(options.In, document, {}, l))
     return Report(cli, error, CliCannotRead);
+  const TDocumentTextExpansion expansion(document);
   const int pageCount = static_cast<int>(document.Pages.size());
   std::vector<int> pages;
   for (const int page : options.Pages) {

@@ -7,6 +7,7 @@
 #include "LibraryEntries.h"
 #include "LibraryPageFile.h"
 #include "LibraryPrompts.h"
+#include "LibrarySearchBox.h"
 #include "LibraryTexts.h"
 #include "PageData.h"
 #include "PropertyDialogs.h"
@@ -105,6 +106,21 @@ TLibraryPanel::TLibraryPanel(int language, TLibraryPrompts& prompts, QWidget* pa
     RefreshContextMenu();
     Popup_Bibo->popup(global);
   };
+
+  // The search field under the page selector; while it holds text, its results take the
+  // place of the page's cells, in the same columns.
+  Search = new TLibrarySearchBox(Lang, this);
+  column->insertWidget(1, Search);
+  Search->Folders = [this] { return FolderList; };
+  Search->CellLayout = [this] { return std::pair{Bibo->Columns(), Bibo->HintMode()}; };
+  Search->OnSearching = [this, column](bool searching) {
+    ScrollBox_Bibo->setVisible(!searching);
+    column->setStretchFactor(Search, searching ? 1 : 0);
+  };
+  for (QToolButton* button : {SB_SpalteMinus, SB_SpaltePlus, SB_Hint})
+    connect(button, &QToolButton::clicked, Search, [this] {
+      if (Search->Searching()) Search->Relayout();
+    });
 }
 
 TLibraryPanel::~TLibraryPanel() = default;

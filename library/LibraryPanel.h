@@ -14,6 +14,7 @@ class QScrollArea;
 class QToolButton;
 class TBibo;
 class TLibraryPrompts;
+class TLibrarySearchBox;
 struct TPageData;
 
 // The library side panel: the folder button and the page selector above, the library view
@@ -29,6 +30,7 @@ public:
   QComboBox& PageSelector() const { return *CB_Bibo; }
   QScrollArea& ScrollBox() const { return *ScrollBox_Bibo; }
   QMenu& ContextMenu() const { return *Popup_Bibo; }
+  TLibrarySearchBox& SearchBox() const { return *Search; }
 
   // Takes the folders, the active folder and page, the columns and the caption mode.
   void ApplySettings(const TBiboSettings& settings);
@@ -102,4 +104,5 @@ private:
   QToolButton* SB_Next;
   QMenu* Popup_BiboChange;
   QMenu* Popup_Bibo;
+  TLibrarySearchBox* Search;
 };

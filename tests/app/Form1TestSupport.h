@@ -102,6 +102,21 @@ public:
     printer.setOutputFileName(PrintToPdf);
     return true;
   }
+  // The print preview: the pages chosen at first, and the paper the printer setup chooses.
+  std::vector<int> PagesChosenFirst;
+  std::optional<std::vector<int>> AskPageChoice(QWidget*, const QString&, const QIcon&,
+                                                const QStringList& captions,
+                                                const std::vector<int>& chosen) override {
+    PageChoiceCaptions = captions;
+    PagesChosenFirst = chosen;
+    return PagesAnswer;
+  }
+  std::optional<QPageSize> SetupPaper;
+  bool AskPageSetup(QWidget*, QPrinter& printer) override {
+    if (!SetupPaper) return false;
+    printer.setPageSize(*SetupPaper);
+    return true;
+  }
 
   // Picture export: what the dialogs were opened with, and the answers.
   std::vector<TExportSettings> ExportStarts;
