@@ -40,6 +40,11 @@ public:
                                                 const std::vector<int>& chosen) override;
   bool AskPrinter(QWidget* parent, QPrinter& printer) override;
   bool AskPageSetup(QWidget* parent, QPrinter& printer) override;
+  std::optional<TExportSettings> AskExportSettings(QWidget* parent, const TExportSettings& start,
+                                                   const TExportSubject& subject) override;
+  std::optional<TClipboardExportSettings> AskClipboardExport(QWidget* parent,
+                                                             const TClipboardExportSettings& start,
+                                                             bool hasSelection) override;
 
 private:
   int Language;

@@ -24,15 +24,6 @@ namespace {
 // How long the status bar shows that a backup failed.
 constexpr int BackupMessageMs = 20000;
 
-QString FolderOf(const QString& path) {
-  return QFileInfo(path).absolutePath() + u'/';
-}
-
-// A remembered folder that is gone is no place to start a file dialog in.
-QString ExistingFolder(const QString& folder) {
-  return !folder.isEmpty() && QDir(folder).exists() ? folder : QString();
-}
-
 // Menu captions take '&' as the mark of the access key.
 QString MenuCaption(const QString& text) {
   QString caption = text;

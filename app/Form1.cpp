@@ -13,6 +13,7 @@
 #include "EditCommands.h"
 #include "Editor.h"
 #include "EditorSettings.h"
+#include "ExportCommands.h"
 #include "FileCommands.h"
 #include "FileVersion.h"
 #include "FormSheetBanner.h"
@@ -210,6 +211,8 @@ void TForm1::BuildMenus() {
   PrintCommands->Bind();
   ClipboardCommands = std::make_unique<TClipboardCommands>(*this);
   ClipboardCommands->Bind();
+  ExportCommands = std::make_unique<TExportCommands>(*this, *Prompt, Lang);
+  ExportCommands->Bind();
   UndoCommands = std::make_unique<TUndoCommands>(*this);
   UndoCommands->Bind();
   BindLibraryCommands(*this, *CommandTable);

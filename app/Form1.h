@@ -21,6 +21,7 @@ class TCommandTable;
 class TComponentStatusBar;
 class TEditCommands;
 class TEditor;
+class TExportCommands;
 class TFileCommands;
 class TFormSheetBanner;
 class TLibraryPanel;
@@ -153,6 +154,7 @@ private:
   std::unique_ptr<TPartsListCommand> PartsListCommand;
   std::unique_ptr<TPrintCommands> PrintCommands;
   std::unique_ptr<TClipboardCommands> ClipboardCommands;
+  std::unique_ptr<TExportCommands> ExportCommands;
   std::unique_ptr<TUndoCommands> UndoCommands;
   TPropertyDialogs Properties;
   TAboutBox* TitleWindow = nullptr;

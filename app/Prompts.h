@@ -2,6 +2,7 @@
 #pragma once
 
 #include "EditPrompts.h"
+#include "ExportSettings.h"
 #include "PageFormat.h"
 #include "PenWidthChange.h"
 
@@ -66,4 +67,13 @@ public:
   virtual bool AskPrinter(QWidget* parent, QPrinter& printer) = 0;
   // The printer's paper, orientation and margins; false when cancelled.
   virtual bool AskPageSetup(QWidget* parent, QPrinter& printer) = 0;
+
+  // The export dialog, opened with `start` for a page with these areas; nothing when
+  // cancelled.
+  virtual std::optional<TExportSettings> AskExportSettings(QWidget* parent,
+                                                           const TExportSettings& start,
+                                                           const TExportSubject& subject) = 0;
+  // The clipboard dialog; nothing when cancelled.
+  virtual std::optional<TClipboardExportSettings>
+  AskClipboardExport(QWidget* parent, const TClipboardExportSettings& start, bool hasSelection) = 0;
 };

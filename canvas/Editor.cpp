@@ -197,7 +197,11 @@ TElementReadContext TEditor::ReadContext() {
     if (Events.OnExpandText) Events.OnExpandText(text, false);
   };
   context.OnGetScale = [this] { return PageData->Scale; };
-  context.OnRestoreMapping = [this](QPainter& canvas) { ApplyMapping(canvas); };
+  // Drawn for output (a picture, a print), the elements keep the output's mapping, which
+  // the screen's would replace after the first of them.
+  context.OnRestoreMapping = [this](QPainter& canvas) {
+    if (!View().OutputMode) ApplyMapping(canvas);
+  };
   return context;
 }
 

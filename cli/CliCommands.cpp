@@ -17,6 +17,7 @@
 #include "DocumentStream.h"
 #include "ElementListStream.h"
 #include "ElementWalk.h"
+#include "ExportTexts.h"
 #include "PartsListTexts.h"
 #include "PrintTexts.h"
 #include "SafeFileWriter.h"
@@ -31,7 +32,8 @@ namespace {
 // The help text: the commands of each area in turn.
 QString HelpText(int language) {
   return UiText(txCliHelp, language) + UiText(txCliHelpBom, language) +
-         UiText(txCliHelpPrint, language) + UiText(txCliHelpDesktop, language);
+         UiText(txCliHelpExport, language) + UiText(txCliHelpPrint, language) +
+         UiText(txCliHelpDesktop, language);
 }
 } // namespace
 
