@@ -37,6 +37,7 @@
 #include "ShellTexts.h"
 #include "StatusBarTexts.h"
 #include "StatusFormat.h"
+#include "TextVariableTexts.h"
 #include "ToolTable.h"
 #include "UndoCommands.h"
 #include "WindowInput.h"
@@ -80,6 +81,10 @@ TForm1::TForm1(TStartOptions options, QWidget* parent)
   Folder = TDataFolder::Locate(Lang);
   Folder.Create();
   Config = DefaultSettings(Folder);
+  if (!Options.ComponentEditor) {
+    Constants.Path = Folder.UserTextFile();
+    Constants.Load();
+  }
 
   BuildLayout();
   TCanvasServices services;
@@ -118,6 +123,14 @@ TForm1::~TForm1() {
   delete Input;
   // The pages go before the controls that show them.
   DocPages.reset();
+}
+
+TDocumentReadOptions TForm1::FileReadOptions() {
+  TDocumentReadOptions options;
+  options.AskReplaceVariable = [this](const QString& name, const QString& value) {
+    return Prompt->AskYesNo(this, UiText(txAskReplaceVariable, Lang, name, value));
+  };
+  return options;
 }
 
 TEditor* TForm1::CurrentPage() const {

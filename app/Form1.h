@@ -6,6 +6,7 @@
 #include "PropertyDialogs.h"
 #include "Settings.h"
 #include "ToolMode.h"
+#include "UserTexts.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -84,6 +85,12 @@ public:
   // How the element property dialogs open, for the pages and the library panel; the dialogs
   // enter themselves here.
   TPropertyDialogs& PropertyDialogs() { return Properties; }
+  // The user's text constants ("USERTEXT.DAT"), read at start: the settings dialog edits
+  // them (SetTexts writes the file), the extended text entry inserts them.
+  TUserTexts& UserTexts() { return Constants; }
+  // How the window reads documents, page files and form sheets: a user variable that the
+  // document holds with another value is asked about through the prompts.
+  TDocumentReadOptions FileReadOptions();
   // The first-show timer has run: the page is fitted and the command line's document read.
   bool StartupDone() const { return Started; }
   bool SettingsWritten() const { return SettingsSaved; }
@@ -134,6 +141,7 @@ private:
   TPrompts* Prompt = nullptr;
   TDataFolder Folder;
   TSettings Config;
+  TUserTexts Constants;
 
   // Controls, named as in the window's design.
   QToolBar* ToolBar1 = nullptr;

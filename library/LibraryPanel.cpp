@@ -11,6 +11,7 @@
 #include "LibraryTexts.h"
 #include "PageData.h"
 #include "PropertyDialogs.h"
+#include "TextExpansion.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -370,13 +371,16 @@ bool TLibraryPanel::HasSelectedComponent(const TPageData& drawing) {
                      [](const TElementPtr& e) { return e->Kind == ekBauteil && e->Selected; });
 }
 
-bool TLibraryPanel::AddFromDrawing(const TPageData& drawing) {
+bool TLibraryPanel::AddFromDrawing(const TPageData& drawing, const TTextChangedEvent& copiedTexts) {
   if (CurrentPageIndex() < 0 || !HasSelectedComponent(drawing)) return false;
-  if (!Bibo->AppendElements(WriteSelectedElements(drawing.Elements))) return false;
+  if (!Bibo->AppendElements(WriteSelectedElements(drawing.Elements), copiedTexts)) return false;
   // Copies keep the page's selection flag; in the library nothing is selected.
   for (const TElementPtr& element : Bibo->Page().Elements)
     element->SetSelected(false);
   AfterEntriesChanged(true);
+  if (copiedTexts)
+    for (const TElementPtr& element : Bibo->Page().Elements)
+      SetTextHandler(*element, nullptr);
   return true;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Element.h"
 #include "LibraryFolder.h"
 #include "Settings.h"
 
@@ -66,8 +67,10 @@ public:
   void ShowPageInfo();
   void OpenFolder();
 
-  // Copies the selected top-level components of the drawing page to the loaded page.
-  bool AddFromDrawing(const TPageData& drawing);
+  // Copies the selected top-level components of the drawing page to the loaded page. Their
+  // texts are expanded through `copiedTexts` until the page is written; in the view they show
+  // their texts as typed, as every entry does.
+  bool AddFromDrawing(const TPageData& drawing, const TTextChangedEvent& copiedTexts = {});
   // Whether the page has a selected component at its top level.
   static bool HasSelectedComponent(const TPageData& drawing);
 

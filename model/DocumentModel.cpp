@@ -10,6 +10,8 @@
 #include <algorithm>
 
 void TDocumentModel::AfterChange(TDocumentChange change) {
+  // Linking empties the list of arrivals; their texts are expanded after it.
+  const std::vector<TElement*> arrived = change.Arrived;
   // Links first: the texts of children show their parents' identifiers and values.
   if (!change.Arrived.empty()) {
     if (change.Page && !InDocument(*change.Page))
@@ -17,14 +19,32 @@ void TDocumentModel::AfterChange(TDocumentChange change) {
     else
       RebuildParentChildLinks(Doc, change.Arrived);
   }
-  // Texts. Identifiers carry their page's number while the switch is on, so a page that
-  // came, went or moved, or the switch itself, changes them. The expansion of text
-  // variables follows the same changes and goes here.
-  const bool identifiers =
-      change.PageNumbersSwitched || (change.PagesChanged && Doc.ComponentPageNumbers);
-  if (identifiers) RelayoutIdentifiers();
-  if ((identifiers || change.TextsChanged) && OnTextsRefreshed) OnTextsRefreshed();
+  // Texts. Page numbers and the page count change with every page that comes, goes or
+  // moves, and identifiers carry their page's number while the switch is on.
+  const bool everyText = change.PagesChanged || change.PageNumbersSwitched || change.TextsChanged;
+  if (everyText)
+    TextExpander.RefreshTexts();
+  else if (!arrived.empty())
+    TextExpander.RefreshFamilies(arrived, change.Page);
+  if ((everyText || !arrived.empty()) && OnTextsRefreshed) OnTextsRefreshed();
   if (change.Modified) Doc.Modified = true;
+}
+
+void TDocumentModel::SetExpansion(TExpansionMode mode, std::optional<QString> pageName) {
+  TextExpander.Mode = mode;
+  TextExpander.PageName = std::move(pageName);
+  TDocumentChange change;
+  change.TextsChanged = true;
+  change.Modified = false;
+  AfterChange(std::move(change));
+}
+
+void TDocumentModel::SetComponentPageNumbers(bool on) {
+  if (Doc.ComponentPageNumbers == on) return;
+  Doc.ComponentPageNumbers = on;
+  TDocumentChange change;
+  change.PageNumbersSwitched = true;
+  AfterChange(std::move(change));
 }
 
 std::vector<const TElementList*> TDocumentModel::NumberingLists(const TPageData& page) const {
@@ -34,14 +54,6 @@ std::vector<const TElementList*> TDocumentModel::NumberingLists(const TPageData&
 bool TDocumentModel::InDocument(const TPageData& page) const {
   return std::any_of(Doc.Pages.begin(), Doc.Pages.end(),
                      [&](const auto& each) { return each.get() == &page; });
-}
-
-void TDocumentModel::RelayoutIdentifiers() {
-  for (const auto& page : Doc.Pages)
-    for (TBauteil* component : CollectComponents(page->Elements)) {
-      TText& text = component->IdentifierText;
-      text.Relayout(text.Text, text.Font, text.Alignment, text.TextHeight());
-    }
 }
 
 // Files.
@@ -54,12 +66,16 @@ TFileError TDocumentModel::LoadInto(TDocument& document, const QString& path, in
 TFileError TDocumentModel::Load(const QString& path, int language,
                                 const TDocumentReadOptions& options) {
   Histories.clear();
+  MadePages.clear();
   return LoadInto(Doc, path, language, options);
 }
 
 void TDocumentModel::Adopt(TDocument&& document) {
   Histories.clear();
+  MadePages.clear();
   Doc = std::move(document);
+  // The document may have been given another name since it was read ("<FILENAME>").
+  TextExpander.RefreshTexts();
 }
 
 TFileError TDocumentModel::AppendPageFile(const QString& path,
@@ -144,8 +160,24 @@ bool TDocumentModel::Step(TPageData& page, const TElementReadContext& context, b
 void TDocumentModel::ClearHistories() {
   for (auto& [page, history] : Histories)
     history.Clear();
+  MadePages.clear();
 }
 
 void TDocumentModel::ForgetPage(const TPageData& page) {
   Histories.erase(&page);
+  MadePages.erase(&page);
+  for (auto& [current, made] : MadePages) {
+    std::erase(made.Pages, &page);
+    if (made.CurrentBefore == &page) made.CurrentBefore = nullptr;
+  }
+}
+
+void TDocumentModel::RecordMadePages(const TPageData& current, TMadePages made) {
+  MadePages[&current] = std::move(made);
+}
+
+const TMadePages* TDocumentModel::MadePagesUndoneFrom(const TPageData& page) const {
+  if (CanUndo(page)) return nullptr;
+  const auto found = MadePages.find(&page);
+  return found != MadePages.end() && !found->second.Pages.empty() ? &found->second : nullptr;
 }
