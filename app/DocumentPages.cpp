@@ -304,13 +304,6 @@ void TDocumentPages::ApplyProperties(const TPageProperties& properties) {
   DocModel.AfterChange({});
 }
 
-void TDocumentPages::SetComponentPageNumbers(bool on) {
-  if (Doc.ComponentPageNumbers == on) return;
-  // The step holds the switch as it stood.
-  if (TEditor* editor = Current()) editor->PushUndo();
-  DocModel.SetComponentPageNumbers(on);
-}
-
 QString TDocumentPages::TabCaption(int index) const {
   const QString& name = Doc.Pages.at(index)->Name;
   if (Doc.PageTabNumbers) return QString::number(index + 1) + QStringLiteral(": ") + name + u' ';

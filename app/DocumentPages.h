@@ -77,10 +77,6 @@ public:
                             const TDocumentReadOptions& options = {});
   // Gives the current page new properties and fits its canvas to the new size.
   void ApplyProperties(const TPageProperties& properties);
-  // Turns the switch for page numbers in identifiers, as the settings dialog does: every
-  // identifier and text on every page shows the change, and the current page's undo turns
-  // the switch back. Nothing happens when the switch stands already.
-  void SetComponentPageNumbers(bool on);
   // Moves a page with its canvas and tab; the current page stays current.
   void MovePage(int from, int to);
   // "n: name " with page numbers on the tabs, otherwise "name ".

@@ -88,7 +88,9 @@ private:
   void RefreshContextMenu();
   void FillPageSelector();
   void SelectPath(const QString& path);
+  // Rebuilds, lays out and shows the entries, then writes the page.
   void AfterEntriesChanged(bool scrollToBottom);
+  void ShowEntries(bool scrollToBottom);
   bool FolderExists() const;
   void ViewportResized();
   bool eventFilter(QObject* watched, QEvent* event) override;

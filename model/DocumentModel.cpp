@@ -41,6 +41,8 @@ void TDocumentModel::SetExpansion(TExpansionMode mode, std::optional<QString> pa
 
 void TDocumentModel::SetComponentPageNumbers(bool on) {
   if (Doc.ComponentPageNumbers == on) return;
+  // The step holds the switch as it stood, so undo turns it back.
+  if (const TPageData* current = Doc.Current()) PushUndo(*current);
   Doc.ComponentPageNumbers = on;
   TDocumentChange change;
   change.PageNumbersSwitched = true;

@@ -67,8 +67,9 @@ public:
   // component editor shows a library entry's texts as typed (Off) and gives its page the
   // name of the component it edits (`pageName`, unset: the page's own).
   void SetExpansion(TExpansionMode mode, std::optional<QString> pageName = std::nullopt);
-  // Turns the switch for page numbers in identifiers and shows the change on every page.
-  // Nothing happens when the switch stands already.
+  // Turns the switch for page numbers in identifiers, as the settings dialog does: every
+  // identifier and text on every page shows the change, the document is modified, and the
+  // current page's undo turns the switch back. Nothing happens when the switch stands already.
   void SetComponentPageNumbers(bool on);
 
   // The element lists whose component numbers a component placed on `page` must not

@@ -54,6 +54,8 @@ TText& PutText(TForm1& window, int index, const QString& text) {
 TBauteil& PutPart(TForm1& window, int index, const char* identifier, const char* value) {
   TBauteil& part = Put(window, index, MakePart({identifier, QString::fromUtf8(value)}));
   part.IdentifierText.SetText(part.IdentifierText.Text);
+  // The box fits what the identifier shows, as a typed one does.
+  part.IdentifierText.PlaceAt(part.IdentifierText.Box.C[0]);
   return part;
 }
 
@@ -151,7 +153,9 @@ TEST_F(TextVariablesWindow, PagesMadeByCopyOrFileGoBackOnlyOnceTheirOwnStepsAreU
 TEST_F(TextVariablesWindow, TheSwitchForPageNumbersShowsOnEveryPageAndUndoTurnsItBack) {
   TForm1& window = Start();
   const TTwoPages pages = MakeTwoPages(window);
-  window.Pages().SetComponentPageNumbers(false);
+  // What the settings dialog calls; the window refreshes its commands after it.
+  window.Pages().Model().SetComponentPageNumbers(false);
+  window.RefreshCommands();
   EXPECT_EQ(pages.Relay[0]->IdentifierText.ShownText, "K1");
   EXPECT_EQ(pages.Relay[1]->IdentifierText.ShownText, "K1");
   EXPECT_TRUE(window.Pages().Document().Modified);
@@ -233,8 +237,9 @@ TEST_F(TextVariablesWindow, ADroppedRelayShowsItsIdentifierOnItsContacts) {
   page.Commands().MoveSelectionByKey(Qt::Key_Right);
   RunCommand(window, TCommandId::Undo);
   for (const TElementPtr& element : page.Page().Elements) {
-    if (element->Kind == ekBauteil)
+    if (element->Kind == ekBauteil) {
       EXPECT_EQ(static_cast<TBauteil&>(*element).IdentifierText.ShownText, "K1");
+    }
   }
 }
 
@@ -256,7 +261,7 @@ TEST_F(TextVariablesWindow, TheComponentListAndTheSvgExportShowTheExpandedTexts)
   window.Pages().SwitchTo(1);
   TExportSettings svg;
   svg.Type = TExportFileType::Svg;
-  svg.Area = TExportArea::Page;
+  svg.Area = TExportArea::WholePage;
   Prompts.ExportAnswer = svg;
   const QString file = files.filePath("blatt.svg");
   Prompts.FileNames = {file};
@@ -329,6 +334,8 @@ TEST_F(TextVariablesWindow, ComponentsCopiedIntoTheLibraryKeepTheTextsOfTheirPag
   ASSERT_TRUE(ReadWholeFile(library.Pages()[0].Path, written));
   EXPECT_TRUE(written.contains("Klemme von Blatt 2"));
   // In the library the copy shows its text as typed, as every entry does.
-  EXPECT_FALSE(library.View().Entries().back()->Body.Children.back()->OnTextChanged);
+  auto& copied = static_cast<TText&>(*library.View().Entries().back()->Body.Children.back());
+  copied.SetText(copied.Text);
+  EXPECT_EQ(copied.ShownText, "Klemme von Blatt <PAGENO>");
 }
 } // namespace

@@ -201,6 +201,7 @@ TEST_F(DocumentModel, ChildrenShowTheirParentsIdentifierWhereverItComesFrom) {
   change.TextsChanged = true;
   Model.AfterChange(change);
   EXPECT_EQ(child.IdentifierText.ShownText, "K1");
+  child.IdentifierText.PlaceAt(child.IdentifierText.Box.C[0]);
 
   Canvas->PushUndo();
   ComponentOn(*First, true)->IdentifierText.SetText(QStringLiteral("K12"));
