@@ -8,6 +8,7 @@
 #include "PageTexts.h"
 #include "PartsListTexts.h"
 #include "PrintTexts.h"
+#include "SettingsTexts.h"
 #include "ShellTexts.h"
 
 #include <QKeySequence>
@@ -137,6 +138,9 @@ const TCommandRow Rows[] = {
     {TCommandId::AddToLibrary, TMenuId::Components, txCmdAddToLibrary, 0, nullptr, CanAddToLibrary},
     {TCommandId::PreviousLibrary, TMenuId::Library, txCmdPreviousLibrary, 0, nullptr, nullptr},
     {TCommandId::NextLibrary, TMenuId::Library, txCmdNextLibrary, 0, nullptr, nullptr},
+    {TCommandId::GeneralSettings, TMenuId::Options, txCmdGeneralSettings, 0, nullptr, nullptr},
+    // The tool bar's grid button: a click opens the grid settings, its arrow the pitches.
+    {TCommandId::GridSettings, TMenuId::None, txGridMenuSettings, 0, ":/icons/grid.svg", nullptr},
 };
 
 const TMenuRow Menus[] = {
@@ -197,6 +201,7 @@ const TToolBarItem ToolBar[] = {
     Button(TCommandId::PartsList, txPartsListHint),
     Gap,
     DropDown(0),
+    Button(TCommandId::GridSettings, txGridMenuHint),
 };
 } // namespace
 

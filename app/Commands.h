@@ -68,6 +68,9 @@ enum class TCommandId {
   AddToLibrary,
   PreviousLibrary,
   NextLibrary,
+  // Settings.
+  GeneralSettings,
+  GridSettings,
 };
 
 // The menus of the menu bar, in their order. Commands without a menu are reached from the

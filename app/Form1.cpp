@@ -33,6 +33,7 @@
 #include "RulerFrame.h"
 #include "ScrollBoxEx.h"
 #include "SettingsBridge.h"
+#include "SettingsCommands.h"
 #include "ShellTexts.h"
 #include "StatusBarTexts.h"
 #include "StatusFormat.h"
@@ -211,11 +212,15 @@ void TForm1::BuildMenus() {
   PrintCommands->Bind();
   ClipboardCommands = std::make_unique<TClipboardCommands>(*this);
   ClipboardCommands->Bind();
+  SettingsDialog =
+      std::make_unique<TSettingsCommands>(*this, *Prompt, Lang, Options.ComponentEditor);
+  SettingsDialog->Bind();
   BindLibraryCommands(*this, *CommandTable);
   const auto refresh = [this] { RefreshCommands(); };
   CommandTable->BuildMenus(*menuBar(), refresh);
   CommandTable->BuildToolBar(*ToolBar1, refresh);
   ClipboardCommands->ConnectToolBar();
+  SettingsDialog->AttachGridMenu();
   PageCommands->AddMenus();
   FileCommands->AddMenus();
 }

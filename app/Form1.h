@@ -32,6 +32,7 @@ class TPrintCommands;
 class TPrompts;
 class TRulerFrame;
 class TScrollBoxEx;
+class TSettingsCommands;
 class TWindowInput;
 
 // How a window of the main window's class starts.
@@ -78,6 +79,7 @@ public:
   QWidget& LibraryPanel() { return *Bibo_panel; }
   TFileCommands& Files() { return *FileCommands; }
   TLibraryPanel& Library() { return *LibraryView; }
+  TSettingsCommands& SettingsCommands() { return *SettingsDialog; }
   // The first-show timer has run: the page is fitted and the command line's document read.
   bool StartupDone() const { return Started; }
   bool SettingsWritten() const { return SettingsSaved; }
@@ -93,6 +95,9 @@ public:
   bool QuerySaveChanges();
   // Writes the document under its name, or asks for one.
   bool Save();
+  // The status bar's snap buttons and the current page's scale, grid and zoom texts.
+  void RefreshSnapButtons();
+  void RefreshPageLabels();
 
 protected:
   void showEvent(QShowEvent* event) override;
@@ -112,10 +117,8 @@ private:
   void CloseTitleWindow();
 
   // Refreshing the parts of the status bar that follow the settings and the page.
-  void RefreshSnapButtons();
   void RefreshAngleSnapCaptions();
   void RefreshPresetButtons();
-  void RefreshPageLabels();
   void SetDrawingLocked(bool locked);
 
   void AskZoom();
@@ -148,6 +151,7 @@ private:
   std::unique_ptr<TPartsListCommand> PartsListCommand;
   std::unique_ptr<TPrintCommands> PrintCommands;
   std::unique_ptr<TClipboardCommands> ClipboardCommands;
+  std::unique_ptr<TSettingsCommands> SettingsDialog;
   TAboutBox* TitleWindow = nullptr;
   QTimer FirstShowTimer;
   bool FirstShown = false;
