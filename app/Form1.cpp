@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Form1.h"
 
+#include "DialogTitleWidth.h"
+
 #include "AboutBox.h"
 #include "ClipboardCommands.h"
 #include "CommandTable.h"
@@ -61,6 +63,7 @@ constexpr int SnapAngles[] = {50, 100, 150, 300, 450, 900};
 TForm1::TForm1(TStartOptions options, QWidget* parent)
     : QMainWindow(parent), Options(std::move(options)) {
   Lang = ValidLanguage(Options.Language ? *Options.Language : ReadLanguageIndex(LanguageFile()));
+  TDialogTitleWidth::Install();
   if (Options.Prompts) {
     Prompt = Options.Prompts;
   } else {
