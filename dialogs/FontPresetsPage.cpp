@@ -18,10 +18,13 @@
 
 namespace {
 constexpr QSize PreviewSize{300, 70};
-// The tabs in the order of the preset kinds.
-const TUiText* const TabTexts[TextPresetCount] = {&txSetFontTabText, &txSetFontTabTextRect,
-                                                  &txSetFontTabContact, &txSetFontTabValue,
-                                                  &txSetFontTabIdentifier};
+// The tabs from left to right, with the preset each edits.
+const std::pair<const TUiText*, TTextPresetKind> Tabs[TextPresetCount] = {
+    {&txSetFontTabText, tpText},
+    {&txSetFontTabTextRect, tpTextRect},
+    {&txSetFontTabContact, tpKontakt},
+    {&txSetFontTabIdentifier, tpBez},
+    {&txSetFontTabValue, tpWert}};
 } // namespace
 
 TFontPresetsPage::TFontPresetsPage(int language, QWidget* parent)
@@ -33,7 +36,7 @@ TFontPresetsPage::TFontPresetsPage(int language, QWidget* parent)
   choice->addButton(RB_Vorbelegen);
   TC_Art = new QTabBar(this);
   TC_Art->setExpanding(false);
-  for (const TUiText* text : TabTexts)
+  for (const auto& [text, kind] : Tabs)
     TC_Art->addTab(UiText(*text, language));
   CB_Font = NewFontNameBox(this);
   B_Farbe = new TColorButton(this);
@@ -63,9 +66,9 @@ TFontPresetsPage::TFontPresetsPage(int language, QWidget* parent)
   column->addWidget(PB_Vorschau);
   column->addStretch(1);
 
-  connect(TC_Art, &QTabBar::currentChanged, this, [this](int kind) {
+  connect(TC_Art, &QTabBar::currentChanged, this, [this](int tab) {
     StoreFields();
-    ShowPreset(kind);
+    ShowPreset(tab);
   });
   const auto edited = [this] {
     if (Loading) return;
@@ -95,10 +98,10 @@ TFontPresetChoice TFontPresetsPage::Read() const {
   return {RB_Merken->isChecked(), Presets};
 }
 
-void TFontPresetsPage::ShowPreset(int kind) {
-  if (kind < 0 || kind >= TextPresetCount) return;
-  Shown = kind;
-  const TTextPreset& preset = Presets[kind];
+void TFontPresetsPage::ShowPreset(int tab) {
+  if (tab < 0 || tab >= TextPresetCount) return;
+  Shown = Tabs[tab].second;
+  const TTextPreset& preset = Presets[Shown];
   Loading = true;
   CB_Font->setEditText(preset.Name);
   B_Farbe->SetColor(preset.Color);

@@ -33,13 +33,13 @@ public:
   QLabel* PB_Vorschau;
 
 private:
-  void ShowPreset(int kind);
+  void ShowPreset(int tab);
   void StoreFields();
   void RefreshPreview();
   void RefreshEnabling();
 
   int Language;
   TTextPresets Presets = DefaultTextPresets();
-  int Shown = 0;
+  int Shown = tpText; // the preset the fields show
   bool Loading = false;
 };

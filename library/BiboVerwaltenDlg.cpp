@@ -35,6 +35,8 @@ TBiboVerwaltenDlg::TBiboVerwaltenDlg(int language, std::vector<TBiboEintrag> fol
       pane.CB_Bibo->addItem(entry.Name);
     pane.L_Ordner = new QLabel(boxes[side]);
     pane.L_Ordner->setMinimumWidth(120);
+    // The text follows the width, not the other way round.
+    pane.L_Ordner->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     pane.LV_Dateien = new QTreeWidget(boxes[side]);
     pane.LV_Dateien->setColumnCount(2);
     pane.LV_Dateien->setHeaderLabels(
@@ -114,13 +116,24 @@ void TBiboVerwaltenDlg::ListPane(int pane) {
   else if (listing.State == TFolderState::Unreadable)
     label = UiText(txLibManageFolderUnreadable, Language, shown);
   side.L_Ordner->setToolTip(label);
-  side.L_Ordner->setText(side.L_Ordner->fontMetrics().elidedText(
-      label, Qt::ElideMiddle, std::max(120, side.L_Ordner->width())));
+  FitFolderLabel(pane);
   for (const TLibraryFileRow& file : listing.Files) {
     auto* item = new QTreeWidgetItem(side.LV_Dateien, {file.PageName, file.FileName});
     item->setData(0, PathRole, file.Path);
     item->setToolTip(1, QDir::toNativeSeparators(file.Path));
   }
+}
+
+void TBiboVerwaltenDlg::FitFolderLabel(int pane) {
+  QLabel& label = *Panes[pane].L_Ordner;
+  label.setText(label.fontMetrics().elidedText(label.toolTip(), Qt::ElideMiddle,
+                                               label.contentsRect().width()));
+}
+
+void TBiboVerwaltenDlg::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  FitFolderLabel(0);
+  FitFolderLabel(1);
 }
 
 QStringList TBiboVerwaltenDlg::SelectedFiles(int pane) const {

@@ -47,8 +47,13 @@ public:
   void Transfer(int from, TTransferKind kind);
   void DeleteSelected(int pane);
 
+protected:
+  void resizeEvent(QResizeEvent* event) override;
+
 private:
   void ListPane(int pane);
+  // The folder label shortened with an ellipsis to the width it has; the tooltip is whole.
+  void FitFolderLabel(int pane);
   void RefreshButtons();
   bool Ask(const QString& text);
   void Tell(const QString& text);

@@ -4,6 +4,7 @@
 #include "LibraryFolder.h"
 #include "SafeFileWriter.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,11 +32,15 @@ TLibraryFileListing ListLibraryFiles(const QString& folder) {
     const QString path = info.absoluteFilePath();
     listing.Files.push_back({ReadLibraryPageName(path).value_or(QString()), info.fileName(), path});
   }
+  // In the user's alphabet, so that "Schütze" comes before "Schutzgeräte" in German.
+  QCollator collator;
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  collator.setNumericMode(true);
   std::stable_sort(listing.Files.begin(), listing.Files.end(),
-                   [](const TLibraryFileRow& a, const TLibraryFileRow& b) {
-                     const int byName = a.PageName.compare(b.PageName, Qt::CaseInsensitive);
+                   [&](const TLibraryFileRow& a, const TLibraryFileRow& b) {
+                     const int byName = collator.compare(a.PageName, b.PageName);
                      if (byName != 0) return byName < 0;
-                     return a.FileName.compare(b.FileName, Qt::CaseInsensitive) < 0;
+                     return collator.compare(a.FileName, b.FileName) < 0;
                    });
   return listing;
 }

@@ -18,7 +18,7 @@ struct TLibraryFileRow {
 
 struct TLibraryFileListing {
   TFolderState State = TFolderState::Missing;
-  // Ordered by page name, then by file name, without regard to case.
+  // Ordered by page name, then by file name, in the user's alphabet and without regard to case.
   std::vector<TLibraryFileRow> Files;
 };
 

@@ -122,10 +122,8 @@ void TLibraryFoldersPage::RefreshList() {
 void TLibraryFoldersPage::ShowSelected() {
   const int index = Selected();
   const bool selected = index >= 0;
-  Filling = true;
   E_Name->setText(selected ? List.Entries()[index].Name : QString());
   E_Ordner->setText(selected ? QDir::toNativeSeparators(List.Entries()[index].Folder) : QString());
-  Filling = false;
   for (QWidget* field :
        std::initializer_list<QWidget*>{E_Name, E_Ordner, B_Ordner, B_Loeschen, B_Auswaehlen})
     field->setEnabled(selected);

@@ -66,5 +66,4 @@ private:
 
   int Language;
   TLibraryFolderList List;
-  bool Filling = false;
 };

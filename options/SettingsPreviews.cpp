@@ -50,15 +50,15 @@ QImage TextPresetPreview(QSize size, const TTextPreset& preset, const QString& s
 
 QImage DimensionPreview(QSize size, const TDimensionPresets& presets, QColor background,
                         qreal pixelRatio) {
-  // A 20 mm dimension in true drawing units, its line above the measured points.
+  // A dimension in true drawing units, its line above the measured points.
   constexpr double Zoom = 1.0;
   const float margin = 30;
-  const float y = float(size.height() * 0.8 / Zoom);
+  const float y = float(size.height() * 0.85 / Zoom);
   TBemassung dimension;
   dimension.ApplyStyle(DimensionStyleOf(presets));
   dimension.P1 = {margin, y};
   dimension.P2 = {float(size.width() / Zoom) - margin, y};
-  dimension.Offset = -size.height() * 0.45 / Zoom;
+  dimension.Offset = size.height() * 0.4 / Zoom;
   dimension.Layout();
   return Picture(size, background, pixelRatio, Zoom, dimension);
 }

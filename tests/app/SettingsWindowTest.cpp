@@ -11,6 +11,8 @@
 #include "DimensionPage.h"
 #include "ExtendedTextDlg.h"
 #include "FileCommands.h"
+#include "HelpLauncher.h"
+#include "HelpWindow.h"
 #include "HoverLabel.h"
 #include "IniFile.h"
 #include "LibraryFoldersPage.h"
@@ -34,6 +36,7 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -229,6 +232,22 @@ TEST_F(SettingsWindow, DefineButtonsOfTheExtendedTextEntryOpenTheTables) {
                });
   EXPECT_EQ(Settings().TextConstants().Texts(), QStringList{"Schaltschrank"});
   EXPECT_TRUE(QFile::exists(DataDir.filePath("USERTEXT.DAT")));
+}
+
+TEST_F(SettingsWindow, HelpOpensAtThePageShown) {
+  Start();
+  WithSettings(
+      [](TSettingsDlg& dialog) {
+        dialog.SelectPage(spDimensions);
+        QTest::mouseClick(dialog.B_Hilfe, Qt::LeftButton);
+        // The viewer belongs to the dialog, which would block it otherwise.
+        THelpWindow* help = THelpWindow::Find(&dialog);
+        ASSERT_TRUE(help);
+        EXPECT_EQ(help->Browser().source(), HelpTopic(0, 7650));
+        help->close();
+      },
+      false);
+  EXPECT_TRUE(Prompts.Told.isEmpty());
 }
 
 class SettingsLibraries : public SettingsWindow {

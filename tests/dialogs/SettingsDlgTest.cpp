@@ -140,10 +140,11 @@ TEST_F(SettingsDialog, TablesGainAndLoseRows) {
 TEST_F(SettingsDialog, FontFieldsAreOpenOnlyToFixedPresets) {
   TFontPresetsPage& fonts = *Dialog.Fonts;
   EXPECT_TRUE(fonts.CB_Font->isEnabled());
-  fonts.TC_Art->setCurrentIndex(tpWert);
+  ASSERT_EQ(fonts.TC_Art->tabText(4), "Wert");
+  fonts.TC_Art->setCurrentIndex(4);
   EXPECT_EQ(fonts.CB_Font->currentText(), "Liberation Mono");
   fonts.SE_Hoehe->setValue(50);
-  fonts.TC_Art->setCurrentIndex(tpText);
+  fonts.TC_Art->setCurrentIndex(0);
   EXPECT_EQ(fonts.SE_Hoehe->value(), 40);
   EXPECT_EQ(Dialog.Read().Fonts.Presets[tpWert].Height, 50);
   fonts.RB_Merken->setChecked(true);
