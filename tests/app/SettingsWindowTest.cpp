@@ -157,6 +157,10 @@ TEST_F(SettingsWindow, TheGridButtonAndMenuSetTheGrid) {
   EXPECT_EQ(Page().Page().GridPitch, 25);
   EXPECT_TRUE(window.Pages().Document().Modified);
   EXPECT_EQ(window.Status().L_Raster->text(), "Raster: " + Decimal("2.5") + " mm");
+  // A click on the grid text offers the same menu.
+  QTest::mouseClick(window.Status().L_Raster, Qt::LeftButton);
+  EXPECT_TRUE(Settings().GridMenu().isVisible());
+  Settings().GridMenu().hide();
   // The button itself opens the grid page.
   const int shownAt = WithSettings(
       [button] { QTest::mouseClick(button, Qt::LeftButton); },
