@@ -2,6 +2,7 @@
 #include "Commands.h"
 
 #include "CommandTexts.h"
+#include "ExportTexts.h"
 #include "FileCommandTexts.h"
 #include "LibraryTexts.h"
 #include "NumberingTexts.h"
@@ -62,6 +63,9 @@ const TCommandRow Rows[] = {
     {TCommandId::SaveAsTemplate, TMenuId::None, txCmdSaveAsTemplate, 0, nullptr, nullptr},
     {TCommandId::ExploreTemplates, TMenuId::None, txCmdExploreTemplates, 0, nullptr, nullptr},
     {TCommandId::ImportPicture, TMenuId::File, txCmdImportPicture, 0, nullptr, nullptr},
+    {TCommandId::Export, TMenuId::File, txCmdExport, 0, nullptr, PageHasElements},
+    {TCommandId::ClipboardExport, TMenuId::File, txCmdClipboardExport,
+     (Qt::CTRL | Qt::Key_B).toCombined(), nullptr, PageHasElements},
     {TCommandId::Print, TMenuId::File, txCmdPrint, (Qt::CTRL | Qt::Key_P).toCombined(),
      ":/icons/print.svg", nullptr},
     {TCommandId::Exit, TMenuId::File, txCmdExit, 0, nullptr, nullptr},

@@ -2,6 +2,8 @@
 #include "DialogPrompts.h"
 
 #include "AutoNumDlg.h"
+#include "ClipboardExportDialog.h"
+#include "ExportDialog.h"
 #include "HelpLauncher.h"
 #include "PagePropertiesDialog.h"
 #include "SortPagesDialog.h"
@@ -133,6 +135,22 @@ std::optional<std::vector<int>> TDialogPrompts::AskPageChoice(QWidget* parent, c
 bool TDialogPrompts::AskPrinter(QWidget* parent, QPrinter& printer) {
   QPrintDialog dialog(&printer, parent);
   return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<TExportSettings> TDialogPrompts::AskExportSettings(QWidget* parent,
+                                                                 const TExportSettings& start,
+                                                                 const TExportSubject& subject) {
+  TExportDialog dialog(Language, start, subject, parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Settings();
+}
+
+std::optional<TClipboardExportSettings>
+TDialogPrompts::AskClipboardExport(QWidget* parent, const TClipboardExportSettings& start,
+                                   bool hasSelection) {
+  TClipboardExportDialog dialog(Language, start, hasSelection, parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Settings();
 }
 
 bool TDialogPrompts::AskPageSetup(QWidget* parent, QPrinter& printer) {

@@ -3,6 +3,7 @@
 
 #include "DataFolder.h"
 #include "DocumentPages.h"
+#include "PropertyDialogs.h"
 #include "Settings.h"
 #include "ToolMode.h"
 
@@ -20,6 +21,7 @@ class TCommandTable;
 class TComponentStatusBar;
 class TEditCommands;
 class TEditor;
+class TExportCommands;
 class TFileCommands;
 class TFormSheetBanner;
 class TLibraryPanel;
@@ -33,6 +35,7 @@ class TPrompts;
 class TRulerFrame;
 class TScrollBoxEx;
 class TSettingsCommands;
+class TUndoCommands;
 class TWindowInput;
 
 // How a window of the main window's class starts.
@@ -80,6 +83,9 @@ public:
   TFileCommands& Files() { return *FileCommands; }
   TLibraryPanel& Library() { return *LibraryView; }
   TSettingsCommands& SettingsCommands() { return *SettingsDialog; }
+  // How the element property dialogs open, for the pages and the library panel; the dialogs
+  // enter themselves here.
+  TPropertyDialogs& PropertyDialogs() { return Properties; }
   // The first-show timer has run: the page is fitted and the command line's document read.
   bool StartupDone() const { return Started; }
   bool SettingsWritten() const { return SettingsSaved; }
@@ -151,6 +157,9 @@ private:
   std::unique_ptr<TPartsListCommand> PartsListCommand;
   std::unique_ptr<TPrintCommands> PrintCommands;
   std::unique_ptr<TClipboardCommands> ClipboardCommands;
+  std::unique_ptr<TExportCommands> ExportCommands;
+  std::unique_ptr<TUndoCommands> UndoCommands;
+  TPropertyDialogs Properties;
   std::unique_ptr<TSettingsCommands> SettingsDialog;
   TAboutBox* TitleWindow = nullptr;
   QTimer FirstShowTimer;

@@ -142,7 +142,7 @@ void TNumberingCommands::TellGone() {
 }
 
 void TNumberingCommands::Changed() {
-  Window.Pages().Document().Modified = true;
+  Window.Pages().Model().AfterChange({});
   Window.UpdateTitle();
   Window.RefreshCommands();
 }

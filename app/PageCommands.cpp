@@ -180,11 +180,11 @@ void TPageCommands::LoadFormSheet() {
   if (path.isEmpty()) return;
   // The sheet is read aside first, so that a file that cannot be read leaves the page's
   // form sheet as it was.
-  TDocument& document = Window.Pages().Document();
+  TDocumentModel& model = Window.Pages().Model();
   TPageData sheet;
   TDocumentReadOptions options;
   options.ContextForPage = [page](TPageData&) { return page->ReadContext(); };
-  if (const TFileError error = LoadFormSheetFile(path, document, sheet, options)) {
+  if (const TFileError error = model.LoadFormSheet(path, sheet, options)) {
     Prompt.Tell(&Window, FileErrorText(error, Lang), TPrompts::TSeverity::Error);
     return;
   }
@@ -196,7 +196,6 @@ void TPageCommands::LoadFormSheet() {
   elements.insert(elements.begin(), std::make_move_iterator(sheet.Elements.begin()),
                   std::make_move_iterator(sheet.Elements.end()));
   folder = QFileInfo(path).absolutePath() + u'/';
-  document.Modified = true;
   page->update();
   Changed();
 }
@@ -220,7 +219,7 @@ void TPageCommands::RemoveFormSheet() {
   if (!Prompt.AskYesNo(&Window, UiText(txAskRemoveFormSheet, Lang))) return;
   TElementList& elements = page->Page().Elements;
   if (std::erase_if(elements, [](const TElementPtr& e) { return e->FormSheet; }) > 0)
-    Window.Pages().Document().Modified = true;
+    Window.Pages().Model().AfterChange({});
   page->update();
   Changed();
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "EditPrompts.h"
+#include "ExportSettings.h"
 #include "PageFormat.h"
 #include "PenWidthChange.h"
 
@@ -16,13 +18,12 @@ class QWidget;
 
 // Everything the main window asks the user or tells the user in a window of its own. The
 // program shows task-modal boxes titled "Velto"; tests put answers of their own in place so
-// that nothing waits for a person.
-class TPrompts {
+// that nothing waits for a person. The window hands these to its page canvases too, which
+// ask through them what the editing commands need (TEditPrompts).
+class TPrompts : public TEditPrompts {
 public:
   enum class TAnswer { Yes, No, Cancel };
   enum class TSeverity { Information, Warning, Error };
-
-  virtual ~TPrompts() = default;
 
   virtual void Tell(QWidget* parent, const QString& text, TSeverity severity) = 0;
   virtual TAnswer AskYesNoCancel(QWidget* parent, const QString& text) = 0;
@@ -66,4 +67,13 @@ public:
   virtual bool AskPrinter(QWidget* parent, QPrinter& printer) = 0;
   // The printer's paper, orientation and margins; false when cancelled.
   virtual bool AskPageSetup(QWidget* parent, QPrinter& printer) = 0;
+
+  // The export dialog, opened with `start` for a page with these areas; nothing when
+  // cancelled.
+  virtual std::optional<TExportSettings> AskExportSettings(QWidget* parent,
+                                                           const TExportSettings& start,
+                                                           const TExportSubject& subject) = 0;
+  // The clipboard dialog; nothing when cancelled.
+  virtual std::optional<TClipboardExportSettings>
+  AskClipboardExport(QWidget* parent, const TClipboardExportSettings& start, bool hasSelection) = 0;
 };

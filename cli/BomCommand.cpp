@@ -3,6 +3,7 @@
 
 #include "CliTexts.h"
 #include "DocumentFileIO.h"
+#include "DocumentModel.h"
 #include "PageSelection.h"
 #include "PartsListExport.h"
 #include "PartsListLines.h"
@@ -66,7 +67,7 @@ int Bom(const TCli& cli, const QStringList& arguments) {
     if (!pages) return Usage(cli, UiText(txCliBomBadPages, l, options.Pages));
   }
   TDocument document;
-  if (const TFileError error = LoadDocumentFile(options.In, document, {}, l))
+  if (const TFileError error = TDocumentModel::LoadInto(document, options.In, l))
     return Report(cli, error, CliCannotRead);
   const TDocumentTextExpansion expansion(document);
   const int pageCount = int(document.Pages.size());

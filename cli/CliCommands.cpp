@@ -13,9 +13,11 @@
 #include "DataFolder.h"
 #include "DesktopTexts.h"
 #include "DocumentFileIO.h"
+#include "DocumentModel.h"
 #include "DocumentStream.h"
 #include "ElementListStream.h"
 #include "ElementWalk.h"
+#include "ExportTexts.h"
 #include "PartsListTexts.h"
 #include "PrintTexts.h"
 #include "SafeFileWriter.h"
@@ -30,7 +32,8 @@ namespace {
 // The help text: the commands of each area in turn.
 QString HelpText(int language) {
   return UiText(txCliHelp, language) + UiText(txCliHelpBom, language) +
-         UiText(txCliHelpPrint, language) + UiText(txCliHelpDesktop, language);
+         UiText(txCliHelpExport, language) + UiText(txCliHelpPrint, language) +
+         UiText(txCliHelpDesktop, language);
 }
 } // namespace
 
@@ -53,16 +56,16 @@ TFileVariant VariantOfPath(const QString& path) {
 }
 
 TFileError LoadAnyFile(const TCli& cli, const QString& path, TFileVariant variant,
-                       TDocument& document, const TDocumentReadOptions& options) {
+                       TDocumentModel& model, const TDocumentReadOptions& options) {
   switch (variant) {
   case TFileVariant::PageFile:
-    return AppendPageFile(path, document, options);
+    return model.AppendPageFile(path, options);
   case TFileVariant::FormSheet:
-    document.AddPage(FirstPageName(cli.Language));
-    document.CurrentPage = 0;
-    return LoadFormSheetFile(path, document, options);
+    model.Document().AddPage(FirstPageName(cli.Language));
+    model.Document().CurrentPage = 0;
+    return model.LoadFormSheet(path, options);
   default:
-    return LoadDocumentFile(path, document, options, cli.Language);
+    return model.Load(path, cli.Language, options);
   }
 }
 
@@ -70,12 +73,12 @@ namespace {
 
 int Convert(const TCli& cli, const QString& in, const QString& out) {
   const TFileVariant variant = VariantOfPath(in);
-  TDocument document;
-  if (const TFileError error = LoadAnyFile(cli, in, variant, document))
+  TDocumentModel model;
+  if (const TFileError error = LoadAnyFile(cli, in, variant, model))
     return Report(cli, error, CliCannotRead);
   // Texts with variables are laid out anew when written, with the values of this document.
-  const TDocumentTextExpansion expansion(document);
-  if (const TFileError error = SaveDocumentFile(out, document, variant, true))
+  const TDocumentTextExpansion expansion(model.Document());
+  if (const TFileError error = SaveDocumentFile(out, model.Document(), variant, true))
     return Report(cli, error, CliCannotWrite);
   return CliOk;
 }
@@ -105,9 +108,10 @@ int Info(const TCli& cli, const QString& path) {
   } catch (const TReadError& e) {
     return Report(cli, {TFileError::Damaged, path, e.Message()}, CliCannotRead);
   }
-  TDocument document;
-  if (const TFileError error = LoadAnyFile(cli, path, variant, document))
+  TDocumentModel model;
+  if (const TFileError error = LoadAnyFile(cli, path, variant, model))
     return Report(cli, error, CliCannotRead);
+  const TDocument& document = model.Document();
 
   const int l = cli.Language;
   auto number = [](auto n) { return QString::number(n); };

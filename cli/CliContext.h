@@ -7,6 +7,8 @@
 
 #include <QTextStream>
 
+class TDocumentModel;
+
 class QImage;
 
 // Where a command writes and in which language it speaks.
@@ -23,10 +25,10 @@ int Report(const TCli& cli, const TFileError& error, TCliExit exit);
 
 // The kind of file a path names, told by its extension.
 TFileVariant VariantOfPath(const QString& path);
-// Reads a document, page file or form sheet into an empty document; a form sheet lands on
-// one page.
+// Reads a document, page file or form sheet into the model's empty document; a form sheet
+// lands on one page.
 TFileError LoadAnyFile(const TCli& cli, const QString& path, TFileVariant variant,
-                       TDocument& document, const TDocumentReadOptions& options = {});
+                       TDocumentModel& model, const TDocumentReadOptions& options = {});
 // The read options of a document that is drawn: dimensions measure with the scale of the
 // page they lie on.
 TDocumentReadOptions DrawingReadOptions();

@@ -3,6 +3,7 @@
 
 #include "CliTexts.h"
 #include "DocumentFileIO.h"
+#include "DocumentModel.h"
 #include "PageSelection.h"
 #include "PrintJob.h"
 #include "PrintLayout.h"
@@ -114,7 +115,7 @@ int Print(const TCli& cli, const QStringList& arguments) {
     context.OnGetScale = [&page] { return page.Scale; };
     return context;
   };
-  if (const TFileError error = LoadDocumentFile(options.In, document, read, l))
+  if (const TFileError error = TDocumentModel::LoadInto(document, options.In, l, read))
     return Report(cli, error, CliCannotRead);
   const int pageCount = int(document.Pages.size());
   std::vector<int> chosen;

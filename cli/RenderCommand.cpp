@@ -3,6 +3,7 @@
 
 #include "CliTexts.h"
 #include "DocumentFileIO.h"
+#include "DocumentModel.h"
 #include "EditorSettings.h"
 #include "PagePainter.h"
 #include "SafeFileWriter.h"
@@ -66,7 +67,8 @@ int Render(const TCli& cli, const QStringList& arguments) {
   if (const QString why = ParseRenderArguments(arguments, options, l); !why.isEmpty())
     return Usage(cli, why);
   TDocument document;
-  if (const TFileError error = LoadDocumentFile(options.In, document, DrawingReadOptions(), l))
+  if (const TFileError error =
+          TDocumentModel::LoadInto(document, options.In, l, DrawingReadOptions()))
     return Report(cli, error, CliCannotRead);
   const TDocumentTextExpansion expansion(document);
   const int pageCount = static_cast<int>(document.Pages.size());

@@ -3,6 +3,7 @@
 
 #include "CliTexts.h"
 #include "DocumentFileIO.h"
+#include "DocumentModel.h"
 #include "NumberingTexts.h"
 #include "Renumbering.h"
 #include "TextExpansion.h"
@@ -71,7 +72,7 @@ int Renumber(const TCli& cli, const QStringList& arguments) {
   if (const QString why = ParseRenumberArguments(arguments, options, l); !why.isEmpty())
     return Usage(cli, why);
   TDocument document;
-  if (const TFileError error = LoadDocumentFile(options.In, document, {}, l))
+  if (const TFileError error = TDocumentModel::LoadInto(document, options.In, l))
     return Report(cli, error, CliCannotRead);
   const TDocumentTextExpansion expansion(document);
   const int pageCount = static_cast<int>(document.Pages.size());

@@ -3,6 +3,7 @@
 
 #include "CliTexts.h"
 #include "DesktopTexts.h"
+#include "DocumentModel.h"
 #include "EditorSettings.h"
 #include "PagePainter.h"
 #include "VeltoVersion.h"
@@ -73,10 +74,11 @@ int Thumbnail(const TCli& cli, const QStringList& arguments) {
   TThumbnailOptions options;
   if (const QString why = ParseThumbnailArguments(arguments, options, l); !why.isEmpty())
     return Usage(cli, why);
-  TDocument document;
+  TDocumentModel model;
   if (const TFileError error =
-          LoadAnyFile(cli, options.In, VariantOfPath(options.In), document, DrawingReadOptions()))
+          LoadAnyFile(cli, options.In, VariantOfPath(options.In), model, DrawingReadOptions()))
     return Report(cli, error, CliCannotRead);
+  const TDocument& document = model.Document();
   if (document.Pages.empty())
     return Usage(cli, UiText(txCliNoSuchPage, l, QString::number(1), QString::number(0)));
   const TPageData& page = *document.Pages.front();

@@ -4,10 +4,12 @@
 #include "BmpFile.h"
 #include "DefaultStyles.h"
 #include "FileVersion.h"
+#include "SVG.h"
 #include "Stream.h"
 #include "ViewState.h"
 #include "ZlibStream.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
@@ -151,6 +153,17 @@ void TPixelBitmap::Draw(QPainter& canvas) const {
   }
   canvas.restore();
   RestoreMapping(canvas);
+}
+
+void TPixelBitmap::WriteSvg(TSVG& svg) const {
+  if (!Visible || Picture.isNull()) return;
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (!Picture.save(&buffer, "PNG")) return;
+  svg.SetDivisor(100);
+  svg.Image(png, Picture.size(), InHundredths(Points[0]), InHundredths(Points[1]),
+            InHundredths(Points[3]));
 }
 
 void TPixelBitmap::WriteToStream(TStreamWriter& stream) const {

@@ -117,7 +117,8 @@ void TPolygon::WriteSvg(TSVG& svg) const {
                         .Stroke = !NoPen,
                         .Fill = !NoFill,
                         .StrokeColor = PenColor,
-                        .FillColor = FillColor};
+                        .FillColor = FillColor,
+                        .FillStyle = FillStyle};
   WriteTwoColored(paint, TwoColored, SecondColor,
                   [&](const TSvgPaint& p) { svg.Polygon(points, p); });
 }

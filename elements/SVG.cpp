@@ -2,6 +2,7 @@
 #include "SVG.h"
 
 #include "Geometry.h"
+#include "StyledPen.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -99,7 +100,11 @@ void TSVG::Create(int width, int height, const QString& title) {
       QStringLiteral("<!-- Created with \"Velto\" (%1) -->").arg(WebAddress),
       QStringLiteral("<svg version=\"1.1\" baseProfile=\"full\""),
       QStringLiteral("xmlns=\"http://www.w3.org/2000/svg\""),
-      QStringLiteral("width=\"%1\" height=\"%2\">").arg(width).arg(height),
+      // The size on paper; the view box keeps one user unit per drawing unit.
+      QStringLiteral("width=\"%1mm\" height=\"%2mm\" viewBox=\"0 0 %3 %4\">")
+          .arg(FormatNumber(width, 10), FormatNumber(height, 10))
+          .arg(width)
+          .arg(height),
       u"<title>"_s + EscapeText(title) + u"</title>"_s,
       QStringLiteral("<defs>"),
       QStringLiteral("<style type=\"text/css\">"),
@@ -112,6 +117,8 @@ void TSVG::Create(int width, int height, const QString& title) {
       QStringLiteral("</style>"),
       QStringLiteral("</defs>"),
   };
+  DefinitionsEnd = OutputLines.size() - 1; // before "</defs>"
+  Hatches.clear();
   PathHead.clear();
   PathCommands.clear();
   DivisorValue = 1;
@@ -193,8 +200,38 @@ QString TSVG::Points(std::span<const QPoint> points) const {
   return numbers.join(u' ');
 }
 
+QString TSVG::HatchFill(int style, TColor color) {
+  if (color < 0) color = clBlack;
+  const QString id = QStringLiteral("hatch%1-%2")
+                         .arg(style)
+                         .arg(QString::number(color & 0xFFFFFF, 16).rightJustified(6, u'0'));
+  if (!Hatches.contains(id)) {
+    Hatches << id;
+    // Lines of 0.2 mm every 2 mm, turned for the diagonal hatches; between them the pattern
+    // is transparent, so that what lies beneath a hatched shape stays visible.
+    const QString stroke = u" stroke="_s + ColorText(color) + u" stroke-width=\"2\" />"_s;
+    const QString across = u"<line x1=\"0\" y1=\"10\" x2=\"20\" y2=\"10\""_s + stroke;
+    const QString down = u"<line x1=\"10\" y1=\"0\" x2=\"10\" y2=\"20\""_s + stroke;
+    const bool vertical = style == HatchVertical;
+    const bool cross = style == HatchCross || style == HatchDiagonalCross;
+    const QString turn = style == HatchForwardDiagonal || style == HatchDiagonalCross
+                             ? u" patternTransform=\"rotate(45)\""_s
+                         : style == HatchBackwardDiagonal ? u" patternTransform=\"rotate(-45)\""_s
+                                                          : QString();
+    OutputLines.insert(DefinitionsEnd++,
+                       u"<pattern id=\""_s + id +
+                           u"\" patternUnits=\"userSpaceOnUse\" width=\"20\" height=\"20\""_s +
+                           turn + u'>' + (vertical ? down : across) + (cross ? down : QString()) +
+                           u"</pattern>"_s);
+  }
+  return u"\"url(#"_s + id + u")\""_s;
+}
+
 QString TSVG::PaintParts(const TSvgPaint& paint) {
-  const QString fill = paint.Fill ? u" fill="_s + ColorText(paint.FillColor) : u" fill=\"none\""_s;
+  QString fill = u" fill=\"none\""_s;
+  if (paint.Fill && paint.FillStyle != FillClear)
+    fill = u" fill="_s + (IsHatch(paint.FillStyle) ? HatchFill(paint.FillStyle, paint.FillColor)
+                                                   : ColorText(paint.FillColor));
   const QString stroke =
       paint.Stroke ? u" stroke="_s + ColorText(paint.StrokeColor) : u" stroke=\"none\""_s;
   return fill + stroke + QStringLiteral(" stroke-width=\"%1\"").arg(StrokeWidth(paint.Width)) +
@@ -237,6 +274,36 @@ void TSVG::Text(const TSvgTextRun& run) {
                      ColorText(run.Color) + u" transform=\" rotate("_s + Thousandths(run.Angle) +
                      u") scale("_s + Thousandths(run.HScale) + u',' + Thousandths(run.VScale) +
                      u")\">"_s + EscapeText(run.Text) + u"</text>"_s;
+}
+
+void TSVG::Image(const QByteArray& png, QSize pixels, QPoint topLeft, QPoint topRight,
+                 QPoint bottomLeft) {
+  if (pixels.isEmpty()) return;
+  const QString data =
+      u" preserveAspectRatio=\"none\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+      u"xlink:href=\"data:image/png;base64,"_s +
+      QString::fromLatin1(png.toBase64()) + u"\" />"_s;
+  const QPoint across = topRight - topLeft, down = bottomLeft - topLeft;
+  if (across.y() == 0 && down.x() == 0 && across.x() > 0 && down.y() > 0) {
+    OutputLines << QStringLiteral("<image x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\"")
+                           .arg(Number(topLeft.x()), Number(topLeft.y()), Number(across.x()),
+                                Number(down.y())) +
+                       data;
+    return;
+  }
+  // The picture's pixels mapped onto the box: x' = a x + c y + e, y' = b x + d y + f.
+  const double unit = DivisorValue;
+  const auto coefficient = [](double v) { return QString::number(v, 'f', 6); };
+  OutputLines << QStringLiteral("<image width=\"%1\" height=\"%2\" transform=\"matrix(%3 %4 %5 %6 "
+                                "%7 %8)\"")
+                         .arg(pixels.width())
+                         .arg(pixels.height())
+                         .arg(coefficient(across.x() / unit / pixels.width()),
+                              coefficient(across.y() / unit / pixels.width()),
+                              coefficient(down.x() / unit / pixels.height()),
+                              coefficient(down.y() / unit / pixels.height()),
+                              coefficient(topLeft.x() / unit), coefficient(topLeft.y() / unit)) +
+                     data;
 }
 
 void TSVG::PathBegin(const TSvgPaint& paint, const QString& extra) {

@@ -6,12 +6,14 @@
 
 #include <QByteArray>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <span>
 
 // How a shape is stroked and filled. A width of 0 is written as 1; dash styles 1 to 6 are the
-// dash patterns of lines and outlines, anything else is solid.
+// dash patterns of lines and outlines, anything else is solid. The fill style is the
+// elements': 1 (clear) fills nothing and 2 to 7 are hatches, any other fills solid.
 struct TSvgPaint {
   int Width = 1;
   int Dash = 0;
@@ -19,6 +21,7 @@ struct TSvgPaint {
   bool Fill = false;
   TColor StrokeColor = clBlack;
   TColor FillColor = clWhite;
+  int FillStyle = 0;
 };
 
 // A line of text as one SVG text element. The transform turns the text by -Angle degrees
@@ -44,7 +47,12 @@ struct TSvgTextRun {
 //
 // Coordinates arrive as whole numbers and are printed through the divisor: with 100 the
 // number 1234 is written 12.34, so an element can give hundredths of a drawing unit without
-// the locale or floating-point formatting having a say. One user unit is one drawing unit.
+// the locale or floating-point formatting having a say. One user unit is one drawing unit,
+// and the picture's size is given in millimetres, so that other programs show it as large as
+// it is on paper.
+//
+// A hatch is a pattern that draws only its lines; each hatch of a colour is defined once, in
+// the document's definitions, when a shape first uses it.
 class TSVG {
 public:
   // Starts a new document: the prologue with the size in user units and the title.
@@ -62,6 +70,11 @@ public:
   void Polygon(std::span<const QPoint> points, const TSvgPaint& paint);
   void Circle(QPoint centre, int radius, const TSvgPaint& paint);
   void Text(const TSvgTextRun& run);
+  // A picture as PNG data, stretched so that its top-left, top-right and bottom-left corners
+  // land on the three points: a turned, skewed or mirrored box turns, skews or mirrors it.
+  // The points are printed through the divisor.
+  void Image(const QByteArray& png, QSize pixels, QPoint topLeft, QPoint topRight,
+             QPoint bottomLeft);
 
   // A path is begun, given its commands and ended, which appends it as one line. `extra` is
   // a further attribute written as it is.
@@ -92,9 +105,13 @@ public:
 private:
   QString Number(int value) const { return FormatNumber(value, DivisorValue); }
   QString Points(std::span<const QPoint> points) const;
-  static QString PaintParts(const TSvgPaint& paint);
+  QString PaintParts(const TSvgPaint& paint);
+  // The fill attribute's value for a hatch, defining its pattern when it is new.
+  QString HatchFill(int style, TColor color);
 
   QStringList OutputLines;
+  qsizetype DefinitionsEnd = 0; // where the next definition goes
+  QStringList Hatches;          // the ids of the hatches defined
   QString PathHead;
   QString PathCommands;
   int DivisorValue = 1;

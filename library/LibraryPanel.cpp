@@ -292,14 +292,16 @@ void TLibraryPanel::AfterEntriesChanged(bool scrollToBottom) {
 void TLibraryPanel::EditEntry() {
   TBauteil* entry = Bibo->SelectedEntry();
   if (!entry) return;
-  if (const TOpenProperties& open = PropertyDialog(TPropertyDialog::Component)) open(*Bibo, *entry);
+  if (Properties && (*Properties)[TPropertyDialog::Component])
+    (*Properties)[TPropertyDialog::Component](*Bibo, *entry);
   AfterEntriesChanged(false);
 }
 
 void TLibraryPanel::NewComponent() {
   if (CurrentPageIndex() < 0) return;
   TBauteil& added = Bibo->AddNewComponent();
-  if (const TOpenProperties& open = PropertyDialog(TPropertyDialog::Component)) open(*Bibo, added);
+  if (Properties && (*Properties)[TPropertyDialog::Component])
+    (*Properties)[TPropertyDialog::Component](*Bibo, added);
   AfterEntriesChanged(true);
 }
 

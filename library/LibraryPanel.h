@@ -15,6 +15,7 @@ class QToolButton;
 class TBibo;
 class TLibraryPrompts;
 class TLibrarySearchBox;
+struct TPropertyDialogs;
 struct TPageData;
 
 // The library side panel: the folder button and the page selector above, the library view
@@ -81,6 +82,9 @@ public:
   std::function<void()> OnOpenFolderSettings;
   // Whether saving keeps the file's information (the setting "Dateiinfo").
   std::function<bool()> KeepFileInfo;
+  // How the component properties dialog opens for an entry; the window that makes the
+  // dialog sets it. Unset, entries are edited without it.
+  const TPropertyDialogs* Properties = nullptr;
 
 private:
   void BuildFolderMenu();

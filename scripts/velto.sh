@@ -19,6 +19,7 @@ packages=(
   poppler-utils
   dpkg-dev
   desktop-file-utils xdg-utils shared-mime-info libglib2.0-bin
+  emf2svg
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
 )

@@ -163,7 +163,7 @@ TEST_F(MainWindowInput, ModeButtonsChooseTheToolAndShowItsHelp) {
     QTest::mouseClick(button, Qt::LeftButton, {}, {5, 5});
     EXPECT_EQ(Page().ToolMode, mode.Tool) << mode.Tag;
     EXPECT_TRUE(button->isChecked());
-    EXPECT_EQ(window.Status().L_Hilfe1->text(), UiText(mode.FirstHelp, 0));
+    EXPECT_EQ(window.Status().L_Hilfe1->text(), UiText(*mode.FirstHelp, 0));
   }
   QTest::mouseClick(window.ModeBar().Button(tmRectangle), Qt::LeftButton);
   EXPECT_EQ(window.Status().L_Hilfe2->text(),

@@ -42,8 +42,8 @@ TEST_F(HelpWindow, F1OpensTheProgramsOwnHelpOnTheContentsOfTheLanguage) {
     // The page shown names every tool as its button does.
     const QString shown = help->Browser().toPlainText();
     for (const TModeButton& mode : ModeButtons())
-      EXPECT_TRUE(shown.contains(UiText(mode.Hint, language)))
-          << language << " " << UiText(mode.Hint, language).toStdString();
+      EXPECT_TRUE(shown.contains(UiText(*mode.Hint, language)))
+          << language << " " << UiText(*mode.Hint, language).toStdString();
 
     // The menu "?" opens the same window again, back at the contents.
     help->Browser().verticalScrollBar()->setValue(200);

@@ -211,8 +211,8 @@ TEST_F(ComponentSearchWindow, ADoubleClickShowsTheComponentOnItsPage) {
   EXPECT_NEAR(middle.y() - scroll.y(), client.height() / 2, 2);
 
   // A component deleted meanwhile is reported and nothing else happens.
-  window.Pages().Editor(1).SelectAll();
-  window.Pages().Editor(1).DeleteSelection();
+  window.Pages().Editor(1).Commands().SelectAll();
+  window.Pages().Editor(1).Commands().DeleteSelection();
   window.Pages().SwitchTo(0);
   DoubleClick(Cell(0, 0));
   EXPECT_TRUE(Prompts.Told.contains("Das Bauteil ist nicht mehr vorhanden."));
@@ -289,8 +289,8 @@ TEST_F(ComponentSearchWindow, AValueIsEditedInPlace) {
   EXPECT_TRUE(window.Pages().Document().Modified);
 
   // A row whose component is gone keeps its text and says so.
-  window.Pages().Editor(0).SelectAll();
-  window.Pages().Editor(0).DeleteSelection();
+  window.Pages().Editor(0).Commands().SelectAll();
+  window.Pages().Editor(0).Commands().DeleteSelection();
   QTest::mouseClick(Search().LV_Liste->viewport(), Qt::LeftButton, {}, Cell(1, 1));
   edit.selectAll();
   QTest::keyClicks(&edit, "1M");
