@@ -99,8 +99,10 @@ void TSettingsCommands::BuildGridMenu() {
 void TSettingsCommands::SetGridPitch(int units) {
   TEditor* page = Window.CurrentPage();
   if (!page) return;
-  if (page->Page().GridPitch != units) Window.Pages().Document().Modified = true;
+  const bool changed = page->Page().GridPitch != units;
   page->SetGridDistance(units);
+  // The pitch is stored with the page.
+  if (changed) Window.Pages().Model().AfterChange({});
   Window.RefreshPageLabels();
   Window.Rulers().PB_Horz->update();
   Window.Rulers().PB_Vert->update();
@@ -109,7 +111,7 @@ void TSettingsCommands::SetGridPitch(int units) {
 TSettingsTarget TSettingsCommands::Target() {
   TEditor* page = Window.CurrentPage();
   return {Window.Settings(),
-          Window.Pages().Document(),
+          Window.Pages().Model(),
           page ? &page->Page() : nullptr,
           Texts,
           Lang,
@@ -151,10 +153,8 @@ bool TSettingsCommands::Run(int page, TApplyScope scope) {
 void TSettingsCommands::Refresh(const TSettingsChanges& changes) {
   TDocumentPages& pages = Window.Pages();
   const TGeneralSettings& g = Window.Settings().General;
+  // Texts refreshed by the model have repainted their pages already.
   if (changes.TabCaptions) pages.RefreshTabCaptions();
-  if (changes.PageNumbers || changes.Variables)
-    for (int i = 0; i < pages.Count(); ++i)
-      pages.Editor(i).update();
   if (changes.Smoothing) Window.Library().View().update();
   if (changes.RulersShown) Window.Rulers().SetRulersShown(g.Lineale);
   if (changes.RulersWhite) Window.Rulers().SetRulersWhite(g.LinealeWeiss);
@@ -185,7 +185,7 @@ void TSettingsCommands::ChangeAllDimensions(const TDimensionPresets& presets) {
     return;
   }
   page->PushUndo();
-  Window.Pages().Document().Modified = true;
+  Window.Pages().Model().AfterChange({});
   page->update();
   Window.RefreshCommands();
 }

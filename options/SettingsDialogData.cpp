@@ -2,10 +2,9 @@
 #include "SettingsDialogData.h"
 
 #include "DimensionPresets.h"
-#include "Document.h"
+#include "DocumentModel.h"
 #include "PageData.h"
 #include "SettingsBridge.h"
-#include "TextExpansion.h"
 #include "UserTexts.h"
 
 #include <QDir>
@@ -62,8 +61,9 @@ TSettingsDialogData SettingsDialogDataOf(TSettingsTarget& target) {
   const TSettings& s = target.Settings;
   const TGeneralSettings& g = s.General;
   TSettingsDialogData data;
-  data.General = {target.Document.PageTabNumbers,
-                  target.Document.ComponentPageNumbers,
+  const TDocument& document = target.Model.Document();
+  data.General = {document.PageTabNumbers,
+                  document.ComponentPageNumbers,
                   g.TextAntiAliasing,
                   g.Lineale,
                   g.LinealeWeiss,
@@ -75,7 +75,7 @@ TSettingsDialogData SettingsDialogDataOf(TSettingsTarget& target) {
   data.Folders = {g.VLT_Verz_Vorgabe, g.Formblatt_Verz_Vorgabe, g.Export_Verz_Vorgabe};
   data.Fonts = {g.FontMerken, s.TextPresets};
   data.TextConstants = target.TextConstants.Texts();
-  data.Variables = target.Document.UserVariables;
+  data.Variables = document.UserVariables;
   data.Grid.Contrast = g.Kontrast;
   data.Grid.Marking = g.Markierung;
   data.Grid.DotGrid = g.Punktraster;
@@ -96,22 +96,30 @@ void ApplyTextTables(const TSettingsDialogData& data, TSettingsTarget& target,
   if (!target.TextConstants.SetTexts(data.TextConstants, &why))
     changes.TextConstantsError = {TFileError::CannotWrite, target.TextConstants.Path, why};
 
-  TDocument& document = target.Document;
+  TDocument& document = target.Model.Document();
   // A table the user left as it was is not sorted behind his back.
   if (data.Variables.Rows == document.UserVariables.Rows) return;
   TUserVariables cleaned = CleanedVariables(data.Variables);
   if (cleaned.Rows == document.UserVariables.Rows) return;
   document.UserVariables = std::move(cleaned);
-  document.Modified = true;
   changes.Variables = true;
 }
 
+// What follows for the document: texts expanded again, the modified flag.
+void AfterDocumentChange(TSettingsTarget& target, const TSettingsChanges& changes,
+                         bool pageChanged) {
+  if (!(changes.TabCaptions || changes.PageNumbers || changes.Variables || pageChanged)) return;
+  TDocumentChange change;
+  change.PageNumbersSwitched = changes.PageNumbers;
+  change.TextsChanged = changes.Variables;
+  target.Model.AfterChange(std::move(change));
+}
+
 void ApplyGeneral(const TGeneralSwitches& s, TSettingsTarget& target, TSettingsChanges& changes) {
-  TDocument& document = target.Document;
+  TDocument& document = target.Model.Document();
   TGeneralSettings& g = target.Settings.General;
   changes.TabCaptions = Take(document.PageTabNumbers, s.PageTabNumbers);
   changes.PageNumbers = Take(document.ComponentPageNumbers, s.ComponentPageNumbers);
-  if (changes.TabCaptions || changes.PageNumbers) document.Modified = true;
   changes.Smoothing = Take(g.TextAntiAliasing, s.TextAntiAliasing);
   changes.RulersShown = Take(g.Lineale, s.Rulers);
   changes.RulersWhite = Take(g.LinealeWeiss, s.WhiteRulers);
@@ -140,16 +148,15 @@ void ApplyFonts(const TFontPresetChoice& fonts, TSettingsTarget& target) {
     SaveTextPresetsFile(target.SettingsFile, s.TextPresets);
 }
 
-void ApplyGrid(const TGridChoice& grid, TSettingsTarget& target, TSettingsChanges& changes) {
+// True when the page's pitch changed, which is stored with the document.
+bool ApplyGrid(const TGridChoice& grid, TSettingsTarget& target, TSettingsChanges& changes) {
   TGeneralSettings& g = target.Settings.General;
   bool changed = Take(g.Kontrast, std::clamp(grid.Contrast, 0, 3));
   changed |= Take(g.Markierung, std::clamp(grid.Marking, 0, 3));
   changed |= Take(g.Punktraster, grid.DotGrid);
-  if (target.Page && Take(target.Page->GridPitch, std::max(1, grid.Pitch))) {
-    changed = true;
-    target.Document.Modified = true;
-  }
-  changes.Grid = changed;
+  const bool pitch = target.Page && Take(target.Page->GridPitch, std::max(1, grid.Pitch));
+  changes.Grid = changed || pitch;
+  return pitch;
 }
 
 void ApplyScale(const TScaleChoice& scale, TSettingsTarget& target, TSettingsChanges& changes) {
@@ -160,7 +167,6 @@ void ApplyScale(const TScaleChoice& scale, TSettingsTarget& target, TSettingsCha
   if (std::find(std::begin(ScaleUnitFactors), std::end(ScaleUnitFactors), scale.UnitFactor) !=
       std::end(ScaleUnitFactors))
     changed |= Take(page->UnitFactor, scale.UnitFactor);
-  if (changed) target.Document.Modified = true;
   changes.Scale = changed;
 }
 } // namespace
@@ -170,7 +176,7 @@ TSettingsChanges ApplySettingsDialog(const TSettingsDialogData& data, TSettingsT
   TSettingsChanges changes;
   if (scope == TApplyScope::TextTables) {
     ApplyTextTables(data, target, changes);
-    if (changes.Variables) TTextExpander(target.Document).RefreshTexts();
+    AfterDocumentChange(target, changes, false);
     return changes;
   }
   TSettings& s = target.Settings;
@@ -178,7 +184,7 @@ TSettingsChanges ApplySettingsDialog(const TSettingsDialogData& data, TSettingsT
   ApplyFolders(data.Folders, s.General);
   ApplyFonts(data.Fonts, target);
   ApplyTextTables(data, target, changes);
-  ApplyGrid(data.Grid, target, changes);
+  const bool pitch = ApplyGrid(data.Grid, target, changes);
   s.Dimensions = data.Dimensions;
   s.Dimensions.NK = DecimalFactorOf(DecimalPlacesOf(data.Dimensions.NK));
   ApplyScale(data.Scale, target, changes);
@@ -186,7 +192,6 @@ TSettingsChanges ApplySettingsDialog(const TSettingsDialogData& data, TSettingsT
   s.General.AutospeichernMin = std::clamp(data.Backup.Minutes, 1, BackupMinutesMax) * MsPerMinute;
   changes.Backup = true;
   ApplySettings(s, target.Language);
-  // Identifiers with page numbers and texts showing user variables are expanded again, once.
-  if (changes.PageNumbers || changes.Variables) TTextExpander(target.Document).RefreshTexts();
+  AfterDocumentChange(target, changes, pitch || changes.Scale);
   return changes;
 }

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <optional>
 
-struct TDocument;
+class TDocumentModel;
 struct TPageData;
 class TUserTexts;
 
@@ -97,10 +97,10 @@ struct TSettingsDialogData {
 
 // What the settings dialog reads and changes: the program's settings (kept in step with what
 // the elements and the editor run with), the document, its current page and the text
-// constants.
+// constants. What follows a change of the document is the model's to do.
 struct TSettingsTarget {
   TSettings& Settings;
-  TDocument& Document;
+  TDocumentModel& Model;
   TPageData* Page = nullptr; // the current page; none leaves grid and scale alone
   TUserTexts& TextConstants;
   int Language = 0;

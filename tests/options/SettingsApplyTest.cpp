@@ -5,7 +5,7 @@
 #include "Bemassung.h"
 #include "DataFolder.h"
 #include "DimensionPresets.h"
-#include "Document.h"
+#include "DocumentModel.h"
 #include "EditorSettings.h"
 #include "Gruppe.h"
 #include "PixelBitmap.h"
@@ -34,6 +34,7 @@ protected:
     Document.AddPage("Eins");
     Document.AddPage("Zwei");
     Document.CurrentPage = 1;
+    Model.OnTextsRefreshed = [this] { ++Refreshes; };
   }
   void TearDown() override {
     EditorSettings() = SavedEditor;
@@ -42,7 +43,7 @@ protected:
   }
 
   TSettingsTarget Target() {
-    return {Settings, Document, Document.Pages[1].get(), Texts, 0, Folder.SettingsFile()};
+    return {Settings, Model, Document.Pages[1].get(), Texts, 0, Folder.SettingsFile()};
   }
   TSettingsChanges Apply(const std::function<void(TSettingsDialogData&)>& edit,
                          TApplyScope scope = TApplyScope::All) {
@@ -69,7 +70,9 @@ protected:
   TDataFolder Folder;
   TSettings Settings;
   TUserTexts Texts;
-  TDocument Document;
+  TDocumentModel Model;
+  TDocument& Document = Model.Document();
+  int Refreshes = 0; // the pages were told to repaint their texts
 
 private:
   TEditorSettings SavedEditor;
@@ -89,6 +92,7 @@ TEST_F(SettingsApply, ComponentPageNumbersRenumberIdentifiersOnEveryPage) {
   });
   EXPECT_TRUE(changes.PageNumbers);
   EXPECT_TRUE(changes.Repaint());
+  EXPECT_EQ(Refreshes, 1);
   EXPECT_TRUE(Document.ComponentPageNumbers);
   EXPECT_TRUE(Document.Modified);
   EXPECT_EQ(first.IdentifierText.ShownText, "1R1");
@@ -103,7 +107,9 @@ TEST_F(SettingsApply, ComponentPageNumbersRenumberIdentifiersOnEveryPage) {
 
   // Unchanged, nothing is refreshed and nothing marked.
   Document.Modified = false;
+  Refreshes = 0;
   changes = Apply([](TSettingsDialogData&) {});
+  EXPECT_EQ(Refreshes, 0);
   EXPECT_FALSE(changes.PageNumbers);
   EXPECT_FALSE(changes.TabCaptions);
   EXPECT_FALSE(Document.Modified);
