@@ -143,8 +143,8 @@ const TCommandRow Rows[] = {
     {TCommandId::PreviousLibrary, TMenuId::Library, txCmdPreviousLibrary, 0, nullptr, nullptr},
     {TCommandId::NextLibrary, TMenuId::Library, txCmdNextLibrary, 0, nullptr, nullptr},
     {TCommandId::GeneralSettings, TMenuId::Options, txCmdGeneralSettings, 0, nullptr, nullptr},
-    // The tool bar's grid button: a click opens the grid settings, its arrow the pitches.
-    {TCommandId::GridSettings, TMenuId::None, txGridMenuSettings, 0, ":/icons/grid.svg", nullptr},
+    // The grid page of the settings, for the tool bar's grid button.
+    {TCommandId::GridSettings, TMenuId::None, txGridMenuSettings, 0, nullptr, nullptr},
 };
 
 const TMenuRow Menus[] = {
@@ -205,7 +205,6 @@ const TToolBarItem ToolBar[] = {
     Button(TCommandId::PartsList, txPartsListHint),
     Gap,
     DropDown(0),
-    Button(TCommandId::GridSettings, txGridMenuHint),
 };
 } // namespace
 

@@ -224,7 +224,6 @@ void TForm1::BuildMenus() {
   CommandTable->BuildMenus(*menuBar(), refresh);
   CommandTable->BuildToolBar(*ToolBar1, refresh);
   ClipboardCommands->ConnectToolBar();
-  SettingsDialog->AttachGridMenu();
   PageCommands->AddMenus();
   FileCommands->AddMenus();
 }

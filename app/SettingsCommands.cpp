@@ -11,6 +11,7 @@
 #include "ExtendedTextDlg.h"
 #include "FileCommands.h"
 #include "Form1.h"
+#include "GridChoice.h"
 #include "HelpLauncher.h"
 #include "HoverLabel.h"
 #include "LibraryFoldersPage.h"
@@ -21,18 +22,6 @@
 #include "SettingsTexts.h"
 
 #include <QMenu>
-#include <QToolButton>
-
-namespace {
-// The grid distances of the grid menu, in drawing units.
-constexpr int GridPitches[] = {1, 2, 5, 10, 20, 25, 50, 100};
-
-QString PitchCaption(int units, int language) {
-  QString millimetres = QString::number(units / 10.0);
-  if (language != lgEnglish) millimetres.replace(u'.', u',');
-  return UiText(txGridMenuPitch, language, millimetres);
-}
-} // namespace
 
 TSettingsCommands::TSettingsCommands(TForm1& window, TPrompts& prompts, int language,
                                      bool componentEditor)
@@ -69,18 +58,10 @@ void TSettingsCommands::Bind() {
   Window.Library().OnOpenFolderSettings = [this] { Open(spLibraries); };
 }
 
-void TSettingsCommands::AttachGridMenu() {
-  QToolButton* button = Window.Commands().ToolButton(TCommandId::GridSettings);
-  if (!button) return;
-  button->setMenu(Grid);
-  button->setPopupMode(QToolButton::MenuButtonPopup);
-  button->setFixedSize(27 + 12, 26); // room for the arrow
-}
-
 void TSettingsCommands::BuildGridMenu() {
   Grid = new QMenu(&Window);
-  for (const int units : GridPitches) {
-    QAction* action = Grid->addAction(PitchCaption(units, Lang));
+  for (const int units : GridPitchChoices) {
+    QAction* action = Grid->addAction(GridPitchCaption(units, Lang));
     action->setCheckable(true);
     action->setData(units);
     QObject::connect(action, &QAction::triggered, Grid, [this, units] { SetGridPitch(units); });
@@ -99,13 +80,11 @@ void TSettingsCommands::BuildGridMenu() {
 void TSettingsCommands::SetGridPitch(int units) {
   TEditor* page = Window.CurrentPage();
   if (!page) return;
-  const bool changed = page->Page().GridPitch != units;
-  page->SetGridDistance(units);
-  // The pitch is stored with the page.
-  if (changed) Window.Pages().Model().AfterChange({});
+  ChooseGridPitch(Window.Pages().Model(), page->Page(), units);
+  // Shows the grid if it was switched off and repaints.
+  page->SetGridDistance(page->Page().GridPitch);
   Window.RefreshPageLabels();
-  Window.Rulers().PB_Horz->update();
-  Window.Rulers().PB_Vert->update();
+  RepaintRulers();
 }
 
 TSettingsTarget TSettingsCommands::Target() {
@@ -169,6 +148,11 @@ void TSettingsCommands::Refresh(const TSettingsChanges& changes) {
     page->HideOverlays();
     page->update();
   }
+  RepaintRulers();
+}
+
+// The rulers draw the grid, the scale and the unit of the current page.
+void TSettingsCommands::RepaintRulers() {
   Window.Rulers().PB_Horz->update();
   Window.Rulers().PB_Vert->update();
 }

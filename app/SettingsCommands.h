@@ -26,8 +26,6 @@ public:
 
   // Binds the commands and connects the status bar and the library panel.
   void Bind();
-  // Gives the tool bar's grid button the grid menu; the tool bar must exist.
-  void AttachGridMenu();
 
   // Fills the pages from the current state, shows the dialog at the page (none: the page
   // last shown) and applies them on OK. True when confirmed.
@@ -38,7 +36,8 @@ public:
   bool DefineTextConstants();
   void ConnectDefineButtons(TExtendedTextDlg& dialog);
 
-  // The grid distance of the current page from the grid menu, in drawing units.
+  // The grid distance of the current page from a grid menu, in drawing units, with the
+  // page, the grid text and the rulers refreshed.
   void SetGridPitch(int units);
 
   TSettingsDlg& Dialog() const { return *Dlg; }
@@ -50,6 +49,7 @@ private:
   TSettingsTarget Target();
   bool Run(int page, TApplyScope scope);
   void Refresh(const TSettingsChanges& changes);
+  void RepaintRulers();
   void ChangeAllDimensions(const TDimensionPresets& presets);
   void ConnectLibraryPage();
   void LibraryChanged(const TLibraryFolderList& folders, bool showActive);

@@ -146,7 +146,6 @@ inline constexpr TUiText txSetBackupInterval{u"Speicherzyklus:", u"Interval:", u
 inline constexpr TUiText txSetMinutesSuffix{u" min", u" min", u" min"};
 
 // The grid menu of the tool bar and the status bar; %1 the distance in millimetres.
-inline constexpr TUiText txGridMenuHint{u"Raster", u"Grid", u"Grille"};
 inline constexpr TUiText txGridMenuPitch{u"%1 mm", u"%1 mm", u"%1 mm"};
 inline constexpr TUiText txGridMenuSettings{u"Raster einstellen...", u"Grid settings...",
                                             u"Réglages de la grille..."};

@@ -144,26 +144,26 @@ TEST_F(SettingsWindow, TheScaleLabelsOpenTheScalePage) {
   EXPECT_EQ(window.Status().L_Einheit->text(), "km");
 }
 
-TEST_F(SettingsWindow, TheGridButtonAndMenuSetTheGrid) {
+TEST_F(SettingsWindow, TheGridTextOffersThePitchesAndTheGridPage) {
   TForm1& window = Start();
-  QToolButton* button = window.Commands().ToolButton(TCommandId::GridSettings);
-  ASSERT_TRUE(button);
-  ASSERT_EQ(button->menu(), &Settings().GridMenu());
+  QTest::mouseClick(window.Status().L_Raster, Qt::LeftButton);
+  QMenu& menu = Settings().GridMenu();
+  ASSERT_TRUE(menu.isVisible());
   QAction* pitch = nullptr;
-  for (QAction* action : Settings().GridMenu().actions())
+  for (QAction* action : menu.actions()) {
     if (action->text() == "2,5 mm") pitch = action;
+    // The page's pitch is checked.
+    EXPECT_EQ(action->isChecked(), action->text() == "1 mm") << action->text().toStdString();
+  }
   ASSERT_TRUE(pitch);
   pitch->trigger();
+  menu.hide();
   EXPECT_EQ(Page().Page().GridPitch, 25);
   EXPECT_TRUE(window.Pages().Document().Modified);
   EXPECT_EQ(window.Status().L_Raster->text(), "Raster: " + Decimal("2.5") + " mm");
-  // A click on the grid text offers the same menu.
-  QTest::mouseClick(window.Status().L_Raster, Qt::LeftButton);
-  EXPECT_TRUE(Settings().GridMenu().isVisible());
-  Settings().GridMenu().hide();
-  // The button itself opens the grid page.
+  // The grid command, which the tool bar's grid button gives, opens the grid page.
   const int shownAt = WithSettings(
-      [button] { QTest::mouseClick(button, Qt::LeftButton); },
+      [&window] { window.Commands().Action(TCommandId::GridSettings).trigger(); },
       [](TSettingsDlg& dialog) { EXPECT_EQ(dialog.Grid->SE_Rasterweite->value(), 25); });
   EXPECT_EQ(shownAt, int(spGrid));
 }

@@ -7,6 +7,7 @@
 #include "DimensionPresets.h"
 #include "DocumentModel.h"
 #include "EditorSettings.h"
+#include "GridChoice.h"
 #include "Gruppe.h"
 #include "PixelBitmap.h"
 #include "SafeFileWriter.h"
@@ -131,6 +132,26 @@ TEST_F(SettingsApply, TheGridReachesTheCurrentPageAndTheLookAllPages) {
   // A pitch below one unit could never be drawn.
   Apply([](TSettingsDialogData& d) { d.Grid.Pitch = 0; });
   EXPECT_EQ(Document.Pages[1]->GridPitch, 1);
+}
+
+TEST_F(SettingsApply, AGridChosenFromTheListReachesThePageThroughTheModel) {
+  TPageData& page = *Document.Pages[1];
+  // Nothing chosen anew, nothing changes.
+  EXPECT_FALSE(ChooseGridPitch(Model, page, 10));
+  EXPECT_FALSE(Document.Modified);
+  EXPECT_TRUE(ChooseGridPitch(Model, page, 25));
+  EXPECT_EQ(page.GridPitch, 25);
+  EXPECT_EQ(Document.Pages[0]->GridPitch, 10);
+  EXPECT_TRUE(Document.Modified);
+  EXPECT_TRUE(ChooseGridPitch(Model, page, 0));
+  EXPECT_EQ(page.GridPitch, 1);
+
+  const struct {
+    int Units, Language;
+    const char* Caption;
+  } captions[] = {{25, 0, "2,5 mm"}, {25, 1, "2.5 mm"}, {5, 2, "0,5 mm"}, {100, 1, "10 mm"}};
+  for (const auto& c : captions)
+    EXPECT_EQ(GridPitchCaption(c.Units, c.Language), c.Caption) << c.Units << " " << c.Language;
 }
 
 TEST_F(SettingsApply, NewDimensionsAndTextRectanglesTakeTheirLookFromTheSettingsFile) {
