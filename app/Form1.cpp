@@ -34,6 +34,7 @@
 #include "RulerFrame.h"
 #include "ScrollBoxEx.h"
 #include "SettingsBridge.h"
+#include "SettingsCommands.h"
 #include "ShellTexts.h"
 #include "StatusBarTexts.h"
 #include "StatusFormat.h"
@@ -81,10 +82,6 @@ TForm1::TForm1(TStartOptions options, QWidget* parent)
   Folder = TDataFolder::Locate(Lang);
   Folder.Create();
   Config = DefaultSettings(Folder);
-  if (!Options.ComponentEditor) {
-    Constants.Path = Folder.UserTextFile();
-    Constants.Load();
-  }
 
   BuildLayout();
   TCanvasServices services;
@@ -131,6 +128,10 @@ TDocumentReadOptions TForm1::FileReadOptions() {
     return Prompt->AskYesNo(this, UiText(txAskReplaceVariable, Lang, name, value));
   };
   return options;
+}
+
+TUserTexts& TForm1::UserTexts() {
+  return SettingsDialog->TextConstants();
 }
 
 TEditor* TForm1::CurrentPage() const {
@@ -228,6 +229,9 @@ void TForm1::BuildMenus() {
   ExportCommands->Bind();
   UndoCommands = std::make_unique<TUndoCommands>(*this);
   UndoCommands->Bind();
+  SettingsDialog =
+      std::make_unique<TSettingsCommands>(*this, *Prompt, Lang, Options.ComponentEditor);
+  SettingsDialog->Bind();
   BindLibraryCommands(*this, *CommandTable);
   const auto refresh = [this] { RefreshCommands(); };
   CommandTable->BuildMenus(*menuBar(), refresh);

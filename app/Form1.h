@@ -6,7 +6,6 @@
 #include "PropertyDialogs.h"
 #include "Settings.h"
 #include "ToolMode.h"
-#include "UserTexts.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -35,6 +34,8 @@ class TPrintCommands;
 class TPrompts;
 class TRulerFrame;
 class TScrollBoxEx;
+class TSettingsCommands;
+class TUserTexts;
 class TUndoCommands;
 class TWindowInput;
 
@@ -82,12 +83,13 @@ public:
   QWidget& LibraryPanel() { return *Bibo_panel; }
   TFileCommands& Files() { return *FileCommands; }
   TLibraryPanel& Library() { return *LibraryView; }
+  TSettingsCommands& SettingsCommands() { return *SettingsDialog; }
   // How the element property dialogs open, for the pages and the library panel; the dialogs
   // enter themselves here.
   TPropertyDialogs& PropertyDialogs() { return Properties; }
-  // The user's text constants ("USERTEXT.DAT"), read at start: the settings dialog edits
-  // them (SetTexts writes the file), the extended text entry inserts them.
-  TUserTexts& UserTexts() { return Constants; }
+  // The user's text constants ("USERTEXT.DAT"), read at start: the settings dialog keeps and
+  // edits them (SetTexts writes the file), the extended text entry inserts them.
+  TUserTexts& UserTexts();
   // How the window reads documents, page files and form sheets: a user variable that the
   // document holds with another value is asked about through the prompts.
   TDocumentReadOptions FileReadOptions();
@@ -106,6 +108,9 @@ public:
   bool QuerySaveChanges();
   // Writes the document under its name, or asks for one.
   bool Save();
+  // The status bar's snap buttons and the current page's scale, grid and zoom texts.
+  void RefreshSnapButtons();
+  void RefreshPageLabels();
 
 protected:
   void showEvent(QShowEvent* event) override;
@@ -125,10 +130,8 @@ private:
   void CloseTitleWindow();
 
   // Refreshing the parts of the status bar that follow the settings and the page.
-  void RefreshSnapButtons();
   void RefreshAngleSnapCaptions();
   void RefreshPresetButtons();
-  void RefreshPageLabels();
   void SetDrawingLocked(bool locked);
 
   void AskZoom();
@@ -141,7 +144,6 @@ private:
   TPrompts* Prompt = nullptr;
   TDataFolder Folder;
   TSettings Config;
-  TUserTexts Constants;
 
   // Controls, named as in the window's design.
   QToolBar* ToolBar1 = nullptr;
@@ -165,6 +167,7 @@ private:
   std::unique_ptr<TExportCommands> ExportCommands;
   std::unique_ptr<TUndoCommands> UndoCommands;
   TPropertyDialogs Properties;
+  std::unique_ptr<TSettingsCommands> SettingsDialog;
   TAboutBox* TitleWindow = nullptr;
   QTimer FirstShowTimer;
   bool FirstShown = false;

@@ -16,6 +16,7 @@
 #include "SListForm.h"
 #include "SafeFileWriter.h"
 #include "TextRect.h"
+#include "UserTexts.h"
 
 #include <QAction>
 #include <QApplication>
