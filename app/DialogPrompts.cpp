@@ -3,6 +3,7 @@
 
 #include "AutoNumDlg.h"
 #include "HelpLauncher.h"
+#include "LibraryDialogPrompts.h"
 #include "PagePropertiesDialog.h"
 #include "SortPagesDialog.h"
 #include "StrichstaerkeDlg.h"
@@ -125,4 +126,8 @@ std::optional<std::vector<int>> TDialogPrompts::AskPages(QWidget* parent, const 
 bool TDialogPrompts::AskPrinter(QWidget* parent, QPrinter& printer) {
   QPrintDialog dialog(&printer, parent);
   return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<QString> TDialogPrompts::AskLibraryPageName(QWidget* parent, const QString& start) {
+  return TLibraryDialogPrompts(Language).AskPageName(parent, start);
 }

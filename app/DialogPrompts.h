@@ -27,6 +27,7 @@ public:
   std::optional<std::vector<int>> AskPages(QWidget* parent, const QString& title, const QIcon& icon,
                                            const QStringList& captions, int current) override;
   bool AskPrinter(QWidget* parent, QPrinter& printer) override;
+  std::optional<QString> AskLibraryPageName(QWidget* parent, const QString& start) override;
 
 private:
   int Language;

@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FileCommands.h"
 
+#include "Bauteil.h"
 #include "CommandTable.h"
+#include "ComponentLinks.h"
 #include "ComponentStatusBar.h"
 #include "DocumentFileIO.h"
 #include "Editor.h"
 #include "ElementSettings.h"
+#include "ElementWalk.h"
 #include "FileCommandTexts.h"
 #include "FileFilters.h"
+#include "FileTexts.h"
 #include "Form1.h"
+#include "NativeNames.h"
 #include "PictureImport.h"
 #include "Prompts.h"
 #include "RecentFiles.h"
@@ -19,6 +24,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 // How long the status bar shows that a backup failed.
@@ -210,6 +216,7 @@ bool TFileCommands::ReadDocument(const QString& path, bool untitled) {
   TDocument read;
   if (const TFileError error = LoadDocumentFile(file, read, {}, Lang)) {
     TellFileError(error);
+    if (error.Kind == TFileError::Damaged) OfferReadablePages(file, read);
     return false;
   }
   TSettings& settings = Window.Settings();
@@ -220,11 +227,42 @@ bool TFileCommands::ReadDocument(const QString& path, bool untitled) {
     AddRecentFile(settings.Mru, file);
     settings.General.VLT_Verz = FolderOf(file);
   }
+  const TReadNotes notes = read.ReadNotes;
   Window.Pages().AdoptDocument(std::move(read));
   // Dimensions hidden for the last drawing would leave the new one looking incomplete.
   ElementSettings().ShowDimensions = true;
   AfterDocumentChange();
+  TellReadNotes(file, notes);
   return true;
+}
+
+void TFileCommands::TellReadNotes(const QString& path, const TReadNotes& notes) {
+  const QString text = ReadNotesText(QDir::toNativeSeparators(DisplayName(path)), notes, Lang);
+  if (!text.isEmpty()) Prompt.Tell(&Window, text, TPrompts::TSeverity::Warning);
+}
+
+void TFileCommands::OfferReadablePages(const QString& path, TDocument& read) {
+  const int pages = read.PagesReadWhole + (read.LastPageInPart ? 1 : 0);
+  if (pages == 0) return;
+  const QString question = pages == 1 ? UiText(txRecoverOnePage, Lang)
+                                      : UiText(txRecoverPages, Lang, QString::number(pages));
+  if (!Prompt.AskYesNo(&Window, question)) return;
+  // The pages read become a document of their own: no name, so that no save can go to the
+  // damaged file, and changed, so that closing asks before they are lost.
+  read.Pages.resize(size_t(pages));
+  read.FileName.clear();
+  read.Modified = true;
+  read.CurrentPage = std::clamp(read.CurrentPage, 0, pages - 1);
+  std::vector<TElement*> components;
+  for (const auto& page : read.Pages)
+    for (TBauteil* component : CollectComponents(page->Elements))
+      components.push_back(component);
+  RebuildParentChildLinks(read, components);
+  const TReadNotes notes = read.ReadNotes;
+  Window.Pages().AdoptDocument(std::move(read));
+  ElementSettings().ShowDimensions = true;
+  AfterDocumentChange();
+  TellReadNotes(path, notes);
 }
 
 bool TFileCommands::Save() {

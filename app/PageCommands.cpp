@@ -151,6 +151,8 @@ void TPageCommands::LoadPage() {
   if (path.isEmpty()) return;
   if (const TFileError error = Window.Pages().InsertPageFile(path, position))
     Prompt.Tell(&Window, FileErrorText(error, Lang), TPrompts::TSeverity::Error);
+  else
+    TellReadNotes(path);
   Changed();
 }
 
@@ -199,6 +201,12 @@ void TPageCommands::LoadFormSheet() {
   document.Modified = true;
   page->update();
   Changed();
+  TellReadNotes(path);
+}
+
+void TPageCommands::TellReadNotes(const QString& path) {
+  const QString text = ReadNotesText(path, Window.Pages().Document().ReadNotes, Lang);
+  if (!text.isEmpty()) Prompt.Tell(&Window, text, TPrompts::TSeverity::Warning);
 }
 
 void TPageCommands::SaveFormSheet() {

@@ -59,4 +59,6 @@ public:
                                                    int current) = 0;
   // Lets the user choose and set up the printer; false when cancelled.
   virtual bool AskPrinter(QWidget* parent, QPrinter& printer) = 0;
+  // A library page name of at most 30 characters, prefilled; nothing when cancelled.
+  virtual std::optional<QString> AskLibraryPageName(QWidget* parent, const QString& start) = 0;
 };

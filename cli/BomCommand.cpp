@@ -84,6 +84,7 @@ int Bom(const TCli& cli, const QStringList& arguments) {
   TDocument document;
   if (const TFileError error = LoadDocumentFile(options.In, document, {}, l))
     return Report(cli, error, CliCannotRead);
+  ReportNotes(cli, options.In, document.ReadNotes);
   const int pageCount = int(document.Pages.size());
   std::vector<int> chosen;
   if (pages) {

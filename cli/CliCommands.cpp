@@ -32,6 +32,15 @@ int Report(const TCli& cli, const TFileError& error, TCliExit exit) {
   return exit;
 }
 
+void ReportNotes(const TCli& cli, const QString& path, const TReadNotes& notes) {
+  const QString text = ReadNotesText(path, notes, cli.Language);
+  if (!text.isEmpty()) cli.Err << "velto-cli: " << text << "\n";
+}
+
+QString OutputPath(const QString& argument) {
+  return argument == u"-" ? QStringLiteral("/dev/stdout") : argument;
+}
+
 namespace {
 
 // Page files and form sheets are told apart from documents by their extension alone: a page
@@ -62,7 +71,8 @@ int Convert(const TCli& cli, const QString& in, const QString& out) {
   TDocument document;
   if (const TFileError error = LoadAnyFile(cli, in, variant, document))
     return Report(cli, error, CliCannotRead);
-  if (const TFileError error = SaveDocumentFile(out, document, variant, true))
+  ReportNotes(cli, in, document.ReadNotes);
+  if (const TFileError error = SaveDocumentFile(OutputPath(out), document, variant, false))
     return Report(cli, error, CliCannotWrite);
   return CliOk;
 }
@@ -125,6 +135,8 @@ int Info(const TCli& cli, const QString& path) {
   for (const auto& [kind, count] : total)
     cli.Out << "  " << ElementKindName(static_cast<uint8_t>(kind)) << " (" << kind << "): " << count
             << "\n";
+  if (const QString notes = ReadNotesText(document.ReadNotes, l); !notes.isEmpty())
+    cli.Out << notes << "\n";
   return CliOk;
 }
 

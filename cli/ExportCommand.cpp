@@ -46,13 +46,15 @@ int Export(const TCli& cli, const QStringList& arguments) {
   TDocument document;
   if (const TFileError error = LoadDocumentFile(options.In, document, {}, l))
     return Report(cli, error, CliCannotRead);
+  ReportNotes(cli, options.In, document.ReadNotes);
   const int pageCount = static_cast<int>(document.Pages.size());
   const int pageNumber = options.Page > 0 ? options.Page : document.CurrentPage + 1;
   if (pageNumber > pageCount)
     return Usage(
         cli, UiText(txCliNoSuchPage, l, QString::number(pageNumber), QString::number(pageCount)));
   QString why;
-  if (ExportSvg(*document.Pages[pageNumber - 1], TExportArea::WholePage, options.Out, &why))
+  if (ExportSvg(*document.Pages[pageNumber - 1], TExportArea::WholePage, OutputPath(options.Out),
+                &why))
     return CliOk;
   return Report(cli, {TFileError::CannotWrite, options.Out, why}, CliCannotWrite);
 }

@@ -74,6 +74,7 @@ int Render(const TCli& cli, const QStringList& arguments) {
   };
   if (const TFileError error = LoadDocumentFile(options.In, document, read, l))
     return Report(cli, error, CliCannotRead);
+  ReportNotes(cli, options.In, document.ReadNotes);
   const int pageCount = static_cast<int>(document.Pages.size());
   const int pageNumber = options.Page > 0 ? options.Page : document.CurrentPage + 1;
   if (pageNumber > pageCount)
@@ -108,6 +109,7 @@ int Render(const TCli& cli, const QStringList& arguments) {
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
   QString why;
-  if (image.save(&buffer, "PNG") && WriteFileSafely(options.Out, png, false, &why)) return CliOk;
+  if (image.save(&buffer, "PNG") && WriteFileSafely(OutputPath(options.Out), png, false, &why))
+    return CliOk;
   return Report(cli, {TFileError::CannotWrite, options.Out, why}, CliCannotWrite);
 }

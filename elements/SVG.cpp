@@ -93,8 +93,58 @@ QString Thousandths(double value) {
 }
 } // namespace
 
+void TSVG::StreamTo(std::function<bool(const QByteArray&)> sink) {
+  Sink = std::move(sink);
+  SinkBuffer.clear();
+  SinkFailed = false;
+}
+
+void TSVG::SendBuffer() {
+  if (!SinkFailed && !SinkBuffer.isEmpty() && !Sink(SinkBuffer)) SinkFailed = true;
+  SinkBuffer.clear();
+}
+
+void TSVG::Send(const QString& text) {
+  SinkBuffer += text.toUtf8();
+  if (SinkBuffer.size() >= 65536) SendBuffer();
+}
+
+void TSVG::Emit(const QString& line) {
+  if (!Sink) {
+    OutputLines << line;
+    return;
+  }
+  Send(line);
+  Send(u"\r\n"_s);
+}
+
+void TSVG::EmitWithPoints(const QString& head, std::span<const QPoint> points,
+                          const QString& tail) {
+  if (!Sink) {
+    OutputLines << head + Points(points) + tail;
+    return;
+  }
+  Send(head);
+  constexpr size_t Piece = 4096;
+  for (size_t at = 0; at < points.size(); at += Piece) {
+    if (at > 0) Send(u" "_s);
+    Send(Points(points.subspan(at, std::min(Piece, points.size() - at))));
+  }
+  Send(tail);
+  Send(u"\r\n"_s);
+}
+
+bool TSVG::Finish() {
+  if (Sink) {
+    Send(u"</svg>\r\n"_s);
+    SendBuffer();
+  }
+  return !SinkFailed;
+}
+
 void TSVG::Create(int width, int height, const QString& title) {
-  OutputLines = {
+  OutputLines.clear();
+  const QStringList prologue = {
       QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>"),
       QStringLiteral("<!-- Created with \"Velto\" (%1) -->").arg(WebAddress),
       QStringLiteral("<svg version=\"1.1\" baseProfile=\"full\""),
@@ -112,6 +162,8 @@ void TSVG::Create(int width, int height, const QString& title) {
       QStringLiteral("</style>"),
       QStringLiteral("</defs>"),
   };
+  for (const QString& line : prologue)
+    Emit(line);
   PathHead.clear();
   PathCommands.clear();
   DivisorValue = 1;
@@ -202,41 +254,38 @@ QString TSVG::PaintParts(const TSvgPaint& paint) {
 }
 
 void TSVG::Line(int x1, int y1, int x2, int y2, TColor color, int width) {
-  OutputLines << QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\"  fill=\"none\" "
-                                "stroke=%5 stroke-width=\"%6\" />")
-                     .arg(Number(x1), Number(y1), Number(x2), Number(y2), ColorText(color))
-                     .arg(StrokeWidth(width));
+  Emit(QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\"  fill=\"none\" "
+                      "stroke=%5 stroke-width=\"%6\" />")
+           .arg(Number(x1), Number(y1), Number(x2), Number(y2), ColorText(color))
+           .arg(StrokeWidth(width)));
 }
 
 void TSVG::Polyline(std::span<const QPoint> points, int width, int dash, TColor color) {
-  OutputLines << QStringLiteral("<polyline points=\"%1\" fill=\"none\" stroke=%2 "
-                                "stroke-width=\"%3\"%4 />")
-                     .arg(Points(points), ColorText(color))
+  EmitWithPoints(u"<polyline points=\""_s, points,
+                 QStringLiteral("\" fill=\"none\" stroke=%1 stroke-width=\"%2\"%3 />")
+                     .arg(ColorText(color))
                      .arg(StrokeWidth(width))
-                     .arg(DashArray(dash, width));
+                     .arg(DashArray(dash, width)));
 }
 
 void TSVG::Polygon(std::span<const QPoint> points, const TSvgPaint& paint) {
-  OutputLines
-      << QStringLiteral("<polygon points=\"%1\"%2 />").arg(Points(points), PaintParts(paint));
+  EmitWithPoints(u"<polygon points=\""_s, points, u'"' + PaintParts(paint) + u" />"_s);
 }
 
 void TSVG::Circle(QPoint centre, int radius, const TSvgPaint& paint) {
-  OutputLines << QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"%3\"%4 />")
-                     .arg(Number(centre.x()), Number(centre.y()), Number(radius),
-                          PaintParts(paint));
+  Emit(QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"%3\"%4 />")
+           .arg(Number(centre.x()), Number(centre.y()), Number(radius), PaintParts(paint)));
 }
 
 void TSVG::Text(const TSvgTextRun& run) {
   // Joined piece by piece: a font name or text holding "%1" must stay as it is.
-  OutputLines << u"<text x=\""_s + Number(run.At.x()) + u"\" y=\""_s + Number(run.At.y()) +
-                     u"\" font-family =\""_s + EscapeAttribute(run.Font) + u"\" font-size =\""_s +
-                     QString::number(run.Size) + u"pt\" font-weight=\""_s +
-                     (run.Bold ? u"bold"_s : u"normal"_s) + u"\" font-style=\""_s +
-                     (run.Italic ? u"italic"_s : u"normal"_s) + u"\" fill="_s +
-                     ColorText(run.Color) + u" transform=\" rotate("_s + Thousandths(run.Angle) +
-                     u") scale("_s + Thousandths(run.HScale) + u',' + Thousandths(run.VScale) +
-                     u")\">"_s + EscapeText(run.Text) + u"</text>"_s;
+  Emit(u"<text x=\""_s + Number(run.At.x()) + u"\" y=\""_s + Number(run.At.y()) +
+       u"\" font-family =\""_s + EscapeAttribute(run.Font) + u"\" font-size =\""_s +
+       QString::number(run.Size) + u"pt\" font-weight=\""_s + (run.Bold ? u"bold"_s : u"normal"_s) +
+       u"\" font-style=\""_s + (run.Italic ? u"italic"_s : u"normal"_s) + u"\" fill="_s +
+       ColorText(run.Color) + u" transform=\" rotate("_s + Thousandths(run.Angle) + u") scale("_s +
+       Thousandths(run.HScale) + u',' + Thousandths(run.VScale) + u")\">"_s + EscapeText(run.Text) +
+       u"</text>"_s);
 }
 
 void TSVG::PathBegin(const TSvgPaint& paint, const QString& extra) {
@@ -282,7 +331,7 @@ void TSVG::ClosePath() {
 }
 
 void TSVG::PathEnd() {
-  OutputLines << QStringLiteral("<path%1 d=\"%2\" />").arg(PathHead, PathCommands);
+  Emit(QStringLiteral("<path%1 d=\"%2\" />").arg(PathHead, PathCommands));
   PathHead.clear();
   PathCommands.clear();
 }

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <span>
 
 // How a shape is stroked and filled. A width of 0 is written as 1; dash styles 1 to 6 are the
@@ -53,6 +54,14 @@ public:
   QByteArray Document() const;
   const QStringList& Lines() const { return OutputLines; }
 
+  // Hands the document to `sink` piece by piece instead of keeping it, so that a page of any
+  // size is written with little memory; set it before Create. Lines() then stays empty, and
+  // Finish writes the closing line. The sink returns false when it could not take a piece;
+  // nothing more goes to it then.
+  void StreamTo(std::function<bool(const QByteArray&)> sink);
+  // False when the sink failed.
+  bool Finish();
+
   // 1 prints coordinates as they are; 10, 100 and 1000 print 1, 2 and 3 fraction digits.
   void SetDivisor(int divisor);
   int Divisor() const { return DivisorValue; }
@@ -93,8 +102,18 @@ private:
   QString Number(int value) const { return FormatNumber(value, DivisorValue); }
   QString Points(std::span<const QPoint> points) const;
   static QString PaintParts(const TSvgPaint& paint);
+  // Adds a whole line.
+  void Emit(const QString& line);
+  // A line made of a head, the points and a tail; streamed in parts, so that no line of a
+  // million points is ever held as text.
+  void EmitWithPoints(const QString& head, std::span<const QPoint> points, const QString& tail);
+  void Send(const QString& text);
+  void SendBuffer();
 
   QStringList OutputLines;
+  std::function<bool(const QByteArray&)> Sink;
+  QByteArray SinkBuffer;
+  bool SinkFailed = false;
   QString PathHead;
   QString PathCommands;
   int DivisorValue = 1;

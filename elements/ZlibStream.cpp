@@ -3,6 +3,7 @@
 
 #include "Stream.h"
 
+#include <algorithm>
 #include <climits>
 #include <zlib.h>
 
@@ -15,6 +16,49 @@ QByteArray ZlibCompress(const QByteArray& bytes, int level) {
     return {};
   out.resize(static_cast<qsizetype>(size));
   return out;
+}
+
+TZlibWriter::TZlibWriter(int level) : Stream(new z_stream{}) {
+  Failed = deflateInit(Stream, level) != Z_OK;
+}
+
+TZlibWriter::~TZlibWriter() {
+  deflateEnd(Stream);
+  delete Stream;
+}
+
+void TZlibWriter::Run(int flush) {
+  char chunk[65536];
+  do {
+    Stream->next_out = reinterpret_cast<Bytef*>(chunk);
+    Stream->avail_out = sizeof chunk;
+    if (deflate(Stream, flush) == Z_STREAM_ERROR) {
+      Failed = true;
+      return;
+    }
+    Out.append(chunk, qsizetype(sizeof chunk - Stream->avail_out));
+  } while (Stream->avail_out == 0);
+}
+
+void TZlibWriter::Write(const char* data, qsizetype size) {
+  while (size > 0 && !Failed) {
+    const uInt piece = static_cast<uInt>(std::min<qsizetype>(size, 1 << 20));
+    Stream->next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
+    Stream->avail_in = piece;
+    Run(Z_NO_FLUSH);
+    data += piece;
+    size -= piece;
+  }
+}
+
+QByteArray TZlibWriter::Finish() {
+  if (!Failed) {
+    Stream->next_in = nullptr;
+    Stream->avail_in = 0;
+    Run(Z_FINISH);
+  }
+  if (Failed) return {};
+  return std::move(Out);
 }
 
 QByteArray ZlibInflate(TStreamReader& stream, qint64 maxOutput) {

@@ -8,6 +8,7 @@
 #include "LibraryPageFile.h"
 #include "LibraryPrompts.h"
 #include "LibraryTexts.h"
+#include "NativeNames.h"
 #include "PageData.h"
 #include "PropertyDialogs.h"
 
@@ -16,6 +17,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -61,6 +63,14 @@ TLibraryPanel::TLibraryPanel(int language, TLibraryPrompts& prompts, QWidget* pa
   top->addWidget(SB_Bibo);
   top->addWidget(CB_Bibo, 1);
   column->addLayout(top);
+
+  // Says why the commands are disabled while a page that could not be read whole is chosen.
+  L_Locked = new QLabel(UiText(txLibPageLocked, Lang), this);
+  L_Locked->setObjectName(QStringLiteral("L_Locked"));
+  L_Locked->setWordWrap(true);
+  L_Locked->setFrameShape(QFrame::StyledPanel);
+  L_Locked->hide();
+  column->addWidget(L_Locked);
 
   ScrollBox_Bibo = new QScrollArea(this);
   ScrollBox_Bibo->setObjectName(QStringLiteral("ScrollBox_Bibo"));
@@ -163,11 +173,27 @@ void TLibraryPanel::SwitchFolder(int index) {
 
 void TLibraryPanel::ScanFolder() {
   Bibo->Clear();
+  SetLocked(false);
   QStringList skipped;
-  PageList = ScanLibraryFolder(CurrentFolder, &skipped);
+  QString unreadable;
+  PageList = ScanLibraryFolder(CurrentFolder, &skipped, &unreadable);
   // The view stays enabled without pages: its context menu is how a first page is made.
   FillPageSelector();
+  if (!unreadable.isEmpty())
+    Prompt.Tell(this, UiText(txLibFolderUnreadable, Lang, DisplayName(CurrentFolder), unreadable));
   if (!skipped.isEmpty()) Prompt.Tell(this, UiText(txLibSkippedFiles, Lang, skipped.join(u'\n')));
+}
+
+void TLibraryPanel::SetLocked(bool locked) {
+  Locked = locked;
+  L_Locked->setVisible(locked);
+  if (!locked) Readable.Elements.clear();
+}
+
+bool TLibraryPanel::MayChangePage() {
+  if (!Locked) return true;
+  Prompt.Tell(this, UiText(txLibPageLocked, Lang));
+  return false;
 }
 
 void TLibraryPanel::FillPageSelector() {
@@ -188,13 +214,14 @@ void TLibraryPanel::SelectPath(const QString& path) {
 
 void TLibraryPanel::LoadPage(int index) {
   Bibo->Clear();
+  SetLocked(false);
   if (index < 0 || index >= int(PageList.size())) return;
   {
     const QSignalBlocker block(CB_Bibo);
     CB_Bibo->setCurrentIndex(index);
   }
   const QString path = PageList[index].Path;
-  if (!QFile::exists(path)) {
+  if (!IsExistingFile(path)) {
     Prompt.Tell(this, UiText(txLibFileMissing, Lang));
     ScanFolder();
     if (!PageList.empty()) {
@@ -203,10 +230,30 @@ void TLibraryPanel::LoadPage(int index) {
     }
     return;
   }
-  const TFileError error = LoadLibraryPage(path, Bibo->Page());
-  if (error) {
+  TLibraryPageRead read = ReadLibraryPage(path, Bibo->Page());
+  // A page that is not what its file holds must never be written back: what could not be
+  // read would be lost with it.
+  if (read.Error || read.Notes.ElementsLeftOut > 0) {
+    SetLocked(true);
+    Readable = std::move(read.Readable);
+    if (!read.Error) {
+      // Everything readable was read; only what cannot be shown is missing.
+      Readable.Name = Bibo->Page().Name;
+      Readable.Elements = std::move(Bibo->Page().Elements);
+    }
     Bibo->Page().Elements.clear();
-    Prompt.Tell(this, FileErrorText(error, Lang));
+  }
+  if (read.Error) Prompt.Tell(this, FileErrorText(read.Error, Lang));
+  if (const QString notes = ReadNotesText(DisplayName(path), read.Notes, Lang); !notes.isEmpty())
+    Prompt.Tell(this, notes);
+  if (Locked && !Readable.Elements.empty()) {
+    const int count = int(TopLevelComponents(Readable.Elements).size());
+    if (count > 0 && Prompt.AskYesNo(this, count == 1 ? UiText(txLibAskTakeReadableOne, Lang)
+                                                      : UiText(txLibAskTakeReadable, Lang,
+                                                               QString::number(count)))) {
+      TakeReadable();
+      return;
+    }
   }
   Bibo->RebuildEntries();
   Bibo->Layout();
@@ -216,7 +263,7 @@ void TLibraryPanel::LoadPage(int index) {
 
 bool TLibraryPanel::SavePage() {
   const int index = CurrentPageIndex();
-  if (index < 0 || index >= int(PageList.size())) return false;
+  if (index < 0 || index >= int(PageList.size()) || Locked) return false;
   const bool keep = KeepFileInfo && KeepFileInfo();
   if (const TFileError error = SaveLibraryPage(PageList[index].Path, Bibo->Page(), keep)) {
     Prompt.Tell(this, FileErrorText(error, Lang));
@@ -245,24 +292,25 @@ void TLibraryPanel::AfterEntriesChanged(bool scrollToBottom) {
 
 void TLibraryPanel::EditEntry() {
   TBauteil* entry = Bibo->SelectedEntry();
-  if (!entry) return;
+  if (!entry || !MayChangePage()) return;
   if (const TOpenProperties& open = PropertyDialog(TPropertyDialog::Component)) open(*Bibo, *entry);
   AfterEntriesChanged(false);
 }
 
 void TLibraryPanel::NewComponent() {
-  if (CurrentPageIndex() < 0) return;
+  if (CurrentPageIndex() < 0 || !MayChangePage()) return;
   TBauteil& added = Bibo->AddNewComponent();
   if (const TOpenProperties& open = PropertyDialog(TPropertyDialog::Component)) open(*Bibo, added);
   AfterEntriesChanged(true);
 }
 
 void TLibraryPanel::CopyComponent() {
+  if (!MayChangePage()) return;
   if (Bibo->CopyMarked()) Bibo->ScrollToBottom();
 }
 
 void TLibraryPanel::DeleteComponent() {
-  if (!Bibo->SelectedEntry()) return;
+  if (!Bibo->SelectedEntry() || !MayChangePage()) return;
   if (!Prompt.AskOkCancel(this, UiText(txLibAskDeleteComponent, Lang))) return;
   Bibo->DeleteMarked();
 }
@@ -283,7 +331,7 @@ void TLibraryPanel::NewPage() {
 }
 
 void TLibraryPanel::CopyPage() {
-  if (!FolderExists() || CurrentPageIndex() < 0) return;
+  if (!FolderExists() || CurrentPageIndex() < 0 || !MayChangePage()) return;
   const std::optional<QString> name = Prompt.AskPageName(this, Bibo->Page().Name);
   if (!name) return;
   const QString path = NextLibraryFileName(CurrentFolder);
@@ -301,7 +349,7 @@ void TLibraryPanel::CopyPage() {
 
 void TLibraryPanel::RenamePage() {
   const int index = CurrentPageIndex();
-  if (!FolderExists() || index < 0) return;
+  if (!FolderExists() || index < 0 || !MayChangePage()) return;
   const std::optional<QString> name = Prompt.AskPageName(this, Bibo->Page().Name);
   if (!name) return;
   const QString path = PageList[index].Path;
@@ -317,7 +365,7 @@ void TLibraryPanel::RenamePage() {
 
 void TLibraryPanel::DeletePage() {
   const int index = CurrentPageIndex();
-  if (index < 0) return;
+  if (index < 0 || !MayChangePage()) return;
   if (PageList.size() <= 1) {
     Prompt.Tell(this, UiText(txLibLastPage, Lang));
     return;
@@ -331,6 +379,21 @@ void TLibraryPanel::DeletePage() {
   PageList.erase(PageList.begin() + index);
   FillPageSelector();
   LoadPage(std::max(0, index - 1));
+}
+
+void TLibraryPanel::TakeReadable() {
+  if (!Locked || Readable.Elements.empty() || !FolderExists()) return;
+  const std::optional<QString> name = Prompt.AskPageName(
+      this, Readable.Name.isEmpty() ? UiText(txLibNewPageName, Lang) : Readable.Name);
+  if (!name) return;
+  const QString path = NextLibraryFileName(CurrentFolder);
+  Readable.Name = name->left(LibraryPageNameMax);
+  if (const TFileError error = SaveLibraryPage(path, Readable)) {
+    Prompt.Tell(this, FileErrorText(error, Lang));
+    return;
+  }
+  ScanFolder();
+  SelectPath(path);
 }
 
 void TLibraryPanel::ShowPageInfo() {
@@ -353,7 +416,7 @@ bool TLibraryPanel::HasSelectedComponent(const TPageData& drawing) {
 }
 
 bool TLibraryPanel::AddFromDrawing(const TPageData& drawing) {
-  if (CurrentPageIndex() < 0 || !HasSelectedComponent(drawing)) return false;
+  if (CurrentPageIndex() < 0 || !HasSelectedComponent(drawing) || !MayChangePage()) return false;
   if (!Bibo->AppendElements(WriteSelectedElements(drawing.Elements))) return false;
   // Copies keep the page's selection flag; in the library nothing is selected.
   for (const TElementPtr& element : Bibo->Page().Elements)
@@ -398,6 +461,7 @@ void TLibraryPanel::BuildContextMenu() {
   add(txLibRenamePage, "RenamePage", &TLibraryPanel::RenamePage);
   add(txLibDeletePage, "DeletePage", &TLibraryPanel::DeletePage);
   add(txLibPageInfo, "PageInfo", &TLibraryPanel::ShowPageInfo);
+  add(txLibTakeReadable, "TakeReadable", &TLibraryPanel::TakeReadable);
   Popup_Bibo->addSeparator();
   add(txLibExplorer, "Explorer", &TLibraryPanel::OpenFolder);
 }
@@ -411,6 +475,14 @@ void TLibraryPanel::RefreshContextMenu() {
     if (name.isEmpty()) continue;
     if (name == QLatin1String("NewPage") || name == QLatin1String("Explorer"))
       action->setEnabled(folder);
+    else if (name == QLatin1String("TakeReadable")) {
+      const bool offered = page && Locked && !Readable.Elements.empty();
+      action->setVisible(offered);
+      action->setEnabled(offered);
+    } else if (name == QLatin1String("PageInfo"))
+      action->setEnabled(page);
+    else if (Locked)
+      action->setEnabled(false); // every other command would change the page
     else if (name.endsWith(QLatin1String("Component")) && name != QLatin1String("NewComponent"))
       action->setEnabled(entry);
     else

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "LibraryFolder.h"
+#include "PageData.h"
 #include "Settings.h"
 
 #include <QWidget>
@@ -9,6 +10,7 @@
 #include <vector>
 
 class QComboBox;
+class QLabel;
 class QMenu;
 class QScrollArea;
 class QToolButton;
@@ -65,6 +67,12 @@ public:
 
   // Copies the selected top-level components of the drawing page to the loaded page.
   bool AddFromDrawing(const TPageData& drawing);
+
+  // The loaded page could not be read in full: its file is never written, the commands that
+  // would change it are disabled, and the panel says why.
+  bool PageLocked() const { return Locked; }
+  // Writes the components read before the damage into a new page, asking for its name.
+  void TakeReadable();
   // Whether the page has a selected component at its top level.
   static bool HasSelectedComponent(const TPageData& drawing);
 
@@ -83,6 +91,9 @@ private:
   bool FolderExists() const;
   void ViewportResized();
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void SetLocked(bool locked);
+  // Refuses a change of a locked page with a message; true when the page may change.
+  bool MayChangePage();
 
   int Lang;
   TLibraryPrompts& Prompt;
@@ -90,8 +101,11 @@ private:
   int Active = 0;
   QString CurrentFolder;
   std::vector<TLibraryPageRef> PageList;
+  bool Locked = false;
+  TPageData Readable; // of a locked page: the components read whole
 
   QToolButton* SB_Bibo;
+  QLabel* L_Locked;
   QComboBox* CB_Bibo;
   QScrollArea* ScrollBox_Bibo;
   TBibo* Bibo;

@@ -100,6 +100,17 @@ public:
     printer.setOutputFileName(PrintToPdf);
     return true;
   }
+
+  // Library page names, answered in turn; nothing (cancel) once used up.
+  std::deque<std::optional<QString>> PageNames;
+  QStringList PageNameStarts;
+  std::optional<QString> AskLibraryPageName(QWidget*, const QString& start) override {
+    PageNameStarts << start;
+    if (PageNames.empty()) return std::nullopt;
+    const std::optional<QString> answer = PageNames.front();
+    PageNames.pop_front();
+    return answer;
+  }
 };
 
 // Starts the real main window with a data folder of its own and puts back the

@@ -76,7 +76,7 @@ TEST_F(EditorClipboard, CopiedElementsArriveEqualAndSelectedOnAnotherPage) {
   // The components read are handed over for their parent-child links.
   ASSERT_EQ(target.LoadedComponents.size(), 1u);
   EXPECT_EQ(target.LoadedComponents[0], other.Elements[3].get());
-  EXPECT_FALSE(static_cast<const TPixelBitmap&>(*other.Elements[2]).Picture.isNull());
+  EXPECT_FALSE(static_cast<const TPixelBitmap&>(*other.Elements[2]).Picture.IsNull());
 }
 
 TEST_F(EditorClipboard, CopyAndDuplicateWithNothingSelectedKeepClipboardAndPage) {
@@ -216,7 +216,7 @@ TEST_F(EditorClipboard, APictureBecomesABitmap) {
   ASSERT_EQ(Page.Elements.size(), 1u);
   ASSERT_EQ(Page.Elements[0]->Kind, ekPixelBitmap);
   const auto& bitmap = static_cast<const TPixelBitmap&>(*Page.Elements[0]);
-  EXPECT_EQ(bitmap.Picture.size(), QSize(40, 30));
+  EXPECT_EQ(bitmap.Picture.Pixels(), QSize(40, 30));
   EXPECT_EQ(bitmap.Points[2], (TFloatPoint{40, 30}));
 }
 
