@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QUrl>
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 // How long the status bar shows that a backup failed.
@@ -198,14 +199,14 @@ void TFileCommands::Open() {
 }
 
 void TFileCommands::OpenRecent(const QString& path) {
-  if (!QFileInfo(path).isFile()) return;
+  if (!IsExistingFile(path)) return;
   RemovePointerFeedback();
   if (!Window.QuerySaveChanges()) return;
   ReadDocument(path, false);
 }
 
 void TFileCommands::NewFromTemplate(const QString& path) {
-  if (!QFileInfo(path).isFile()) return;
+  if (!IsExistingFile(path)) return;
   RemovePointerFeedback();
   if (!Window.QuerySaveChanges()) return;
   ReadDocument(path, true);
@@ -299,12 +300,12 @@ bool TFileCommands::WriteDocument(QString path, bool listed, TSaveUse use) {
   QString nameBefore = document.FileName;
   if (IsOldFormatName(path)) {
     const QString current = CurrentFormatName(path);
-    if (QFileInfo::exists(current)) {
+    if (PathExists(current)) {
       // Another drawing under the current extension is not replaced unasked.
       if (!Prompt.AskYesNo(
               &Window, UiText(txReplaceCurrentFormatFile, Lang, QDir::toNativeSeparators(current))))
         return false;
-    } else if (QFile::rename(path, current)) {
+    } else if (::rename(NativeName(path).constData(), NativeName(current).constData()) == 0) {
       if (listed) {
         settings.Mru.removeAll(path);
         AddRecentFile(settings.Mru, current);

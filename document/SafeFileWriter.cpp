@@ -291,21 +291,5 @@ bool WriteFileSafely(const QString& path, const QByteArray& bytes, bool keepFile
 }
 
 bool ReadWholeFile(const QString& path, QByteArray& bytes, QString* error) {
-  auto fail = [&](const QString& why) {
-    if (error) *error = why;
-    return false;
-  };
-  const QByteArray name = NativeName(path);
-  struct stat info {};
-  if (path.isEmpty() || ::stat(name.constData(), &info) != 0)
-    return fail(errno == ENOENT || path.isEmpty() ? QStringLiteral("the file does not exist")
-                                                  : SystemError());
-  if (!S_ISREG(info.st_mode)) return fail(QStringLiteral("it is not a regular file"));
-  const int fd = ::open(name.constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return fail(SystemError());
-  const bool read = ReadAll(fd, bytes);
-  const int code = errno;
-  ::close(fd);
-  if (!read) return fail(SystemError(code));
-  return true;
+  return ReadNativeFile(path, bytes, error);
 }

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "NativeNames.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 constexpr char16_t EscapedByteBase = 0xDC00;
@@ -33,6 +37,10 @@ int Utf8SequenceLength(const unsigned char* p, qsizetype left) {
   }
   if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
   return length;
+}
+
+QString SystemError() {
+  return QString::fromLocal8Bit(std::strerror(errno));
 }
 
 bool Stat(const QString& path, struct stat& info) {
@@ -80,6 +88,37 @@ QString DisplayName(const QString& name) {
   for (QChar& c : shown)
     if (IsEscapedByte(c.unicode())) c = QChar::ReplacementCharacter;
   return shown;
+}
+
+bool ReadNativeFile(const QString& path, QByteArray& bytes, QString* why) {
+  auto fail = [&](const QString& reason) {
+    if (why) *why = reason;
+    return false;
+  };
+  const QByteArray name = NativeName(path);
+  struct stat info {};
+  if (path.isEmpty() || ::stat(name.constData(), &info) != 0)
+    return fail(errno == ENOENT || path.isEmpty() ? QStringLiteral("the file does not exist")
+                                                  : SystemError());
+  if (!S_ISREG(info.st_mode)) return fail(QStringLiteral("it is not a regular file"));
+  const int fd = ::open(name.constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return fail(SystemError());
+  bytes.clear();
+  bytes.reserve(qsizetype(info.st_size));
+  char chunk[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const QString reason = SystemError();
+      ::close(fd);
+      return fail(reason);
+    }
+    if (n == 0) break;
+    bytes.append(chunk, n);
+  }
+  ::close(fd);
+  return true;
 }
 
 bool IsExistingFile(const QString& path) {

@@ -18,6 +18,10 @@ QString NameFromNative(const QByteArray& bytes);
 // A name for messages: the bytes that are not UTF-8 show as U+FFFD.
 QString DisplayName(const QString& name);
 
+// Reads a whole regular file. False, with the system's reason when it gave one, when the
+// file is not there, not a regular file or cannot be read.
+bool ReadNativeFile(const QString& path, QByteArray& bytes, QString* why = nullptr);
+
 // What the system says about a path.
 bool IsExistingFile(const QString& path);   // a regular file, through links
 bool IsExistingFolder(const QString& path); // a folder, through links

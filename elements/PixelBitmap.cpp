@@ -5,11 +5,10 @@
 #include "DefaultStyles.h"
 #include "DeflateScan.h"
 #include "FileVersion.h"
+#include "NativeNames.h"
 #include "Stream.h"
 #include "ViewState.h"
-#include "ZlibStream.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QRandomGenerator>
@@ -51,9 +50,8 @@ bool TPixelBitmap::SetBmp(const QByteArray& bmp) {
 }
 
 bool TPixelBitmap::LoadFromFile(const QString& path, TFloatPoint topLeft) {
-  QFile file(path);
-  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return false;
-  const QByteArray bytes = file.readAll();
+  QByteArray bytes;
+  if (!ReadNativeFile(path, bytes)) return false;
   int dpiX = JpegDpi, dpiY = JpegDpi;
   QByteArray bmp;
   if (QFileInfo(path).suffix().toUpper() == u"BMP") {

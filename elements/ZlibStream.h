@@ -3,8 +3,6 @@
 
 #include <QByteArray>
 
-class TStreamReader;
-
 // A zlib stream (RFC 1950) of the bytes at the given level: 1 for speed, 0 for stored blocks.
 QByteArray ZlibCompress(const QByteArray& bytes, int level);
 
@@ -25,7 +23,3 @@ private:
   QByteArray Out;
   bool Failed = false;
 };
-
-// Inflates the zlib stream that starts at the reader's position and moves the reader to
-// just after it. The output may not grow beyond `maxOutput`; damaged data raises TReadError.
-QByteArray ZlibInflate(TStreamReader& stream, qint64 maxOutput);

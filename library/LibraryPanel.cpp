@@ -24,6 +24,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <unistd.h>
 
 namespace {
 constexpr int ScrollLine = 32;
@@ -371,7 +372,7 @@ void TLibraryPanel::DeletePage() {
     return;
   }
   if (!Prompt.AskYesNo(this, UiText(txLibAskDeletePage, Lang, PageList[index].Name))) return;
-  if (!QFile::remove(PageList[index].Path)) {
+  if (::unlink(NativeName(PageList[index].Path).constData()) != 0) {
     Prompt.Tell(this,
                 UiText(txLibCannotDelete, Lang, QDir::toNativeSeparators(PageList[index].Path)));
     return;

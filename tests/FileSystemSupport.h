@@ -49,6 +49,13 @@ inline QStringList FolderEntries(const QString& folder) {
   return names;
 }
 
+// Removes the files of a folder by the names the system has, which QTemporaryDir cannot do
+// for names that are not UTF-8.
+inline void RemoveFolderFiles(const QString& folder) {
+  for (const QString& name : FolderEntries(folder))
+    ::unlink(NativeName(folder + u'/' + name).constData());
+}
+
 // Runs `body` in a child process and gives what it returned; false when the child died.
 inline bool RunInChild(const std::function<bool()>& body) {
   const pid_t child = ::fork();

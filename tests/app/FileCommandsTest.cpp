@@ -2,12 +2,14 @@
 #include "FileCommandsSupport.h"
 
 #include "FileMessages.h"
+#include "FileSystemSupport.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
 #include <QToolButton>
+#include <optional>
 
 namespace {
 using FileCommands = FileCommandsTest;
@@ -267,6 +269,13 @@ TEST_F(FileCommands, ASaveWhereOnlyTheFileMayBeWrittenWritesItInPlace) {
   Doc().Pages[0]->Name = "Geändert";
   Doc().Modified = true;
   TReadOnlyFolder readOnly(folder);
+  // Where root may write every folder, the test runs as a user whom permissions stop.
+  std::optional<TUnprivilegedScope> unprivileged;
+  if (!readOnly.Effective()) {
+    OpenToEveryone(files);
+    ::chmod(QFile::encodeName(plan).constData(), 0666);
+    unprivileged.emplace();
+  }
   if (!readOnly.Effective()) GTEST_SKIP() << "this file system lets every folder be written";
   struct stat before {};
   ::stat(QFile::encodeName(plan).constData(), &before);

@@ -67,6 +67,7 @@ TEST_F(FileSafety, ADamagedDrawingOffersThePagesBeforeTheDamage) {
   const QByteArray damaged = whole.left(whole.lastIndexOf(Polyline(40)) + 20);
   WriteBytes(path, damaged);
   StartWith();
+  const QStringList before = PageNames();
 
   FilePrompts.Answer = TAnswer::No;
   FilePrompts.FileNames = {path};
@@ -75,7 +76,7 @@ TEST_F(FileSafety, ADamagedDrawingOffersThePagesBeforeTheDamage) {
   EXPECT_TRUE(FilePrompts.Told[0].contains(path));
   ASSERT_EQ(FilePrompts.Questions.size(), 1);
   EXPECT_TRUE(FilePrompts.Questions[0].startsWith("3 Seiten vor der beschädigten Stelle"));
-  EXPECT_EQ(PageNames(), QStringList{"Blatt 1"}) << "No leaves the document as it was";
+  EXPECT_EQ(PageNames(), before) << "No leaves the document as it was";
 
   FilePrompts.Answer = TAnswer::Yes;
   FilePrompts.FileNames = {path};
@@ -124,5 +125,6 @@ TEST_F(FileSafety, ANameThatIsNotUtf8OpensAndSaves) {
   EXPECT_EQ(FirstPageOnDisk(path), "Geändert");
   // One file, under the very bytes of its name: nothing was written beside it.
   EXPECT_EQ(FolderEntries(files.path()), QStringList{NameFromNative("pl\xe4n \xff.vlt7")});
+  RemoveFolderFiles(files.path());
 }
 } // namespace

@@ -86,6 +86,7 @@ TEST(CliFiles, NamesThatAreNotUtf8AreReadAndWritten) {
   const TProgramRun info = RunProgram(VELTO_CLI_PATH, {"--lang", "en", "info", out});
   EXPECT_EQ(info.Exit, 0);
   EXPECT_TRUE(info.Out.contains("Pages: 1")) << info.Out.toStdString();
+  RemoveFolderFiles(dir.path());
 }
 
 TEST(CliFiles, WhatADrawingHoldsBeyondAnyDrawingIsSaid) {

@@ -14,6 +14,7 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QtEndian>
 
 namespace {
 using StoredPictures = ElementTest;
@@ -185,9 +186,9 @@ TEST_F(StoredPictures, OldJpegPicturesBecomeBmpRowByRow) {
   // A JPEG that cannot be read is kept as it is in the frame where the BMP would be.
   const TStoredPicture kept = TStoredPicture::FromJpeg("not a JPEG", 1);
   EXPECT_FALSE(kept.CanShow());
-  const QByteArray packed = kept.Stream();
-  TStreamReader packedReader(packed);
-  const QByteArray frame = ZlibInflate(packedReader, 1000);
+  QByteArray sized(4, '\0');
+  qToBigEndian<quint32>(1000, sized.data()); // what qUncompress expects before the stream
+  const QByteArray frame = qUncompress(sized + kept.Stream());
   TStreamReader inner(frame);
   EXPECT_EQ(inner.ReadI32(), 10);
   EXPECT_EQ(inner.ReadChars(10), QStringLiteral("not a JPEG"));
