@@ -11,7 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TAutoNumDlg::TAutoNumDlg(const QStringList& captions, int current, int language, QWidget* parent)
+TAutoNumDlg::TAutoNumDlg(const QStringList& captions, const std::vector<int>& chosen, int language,
+                         QWidget* parent)
     : QDialog(parent), LB_Blaetter(new QListWidget(this)),
       B_AlleAuswaehlen(new QPushButton(UiText(txRenumberSelectAll, language), this)),
       B_AuswahlEntfernen(new QPushButton(UiText(txRenumberDeselectAll, language), this)) {
@@ -20,10 +21,11 @@ TAutoNumDlg::TAutoNumDlg(const QStringList& captions, int current, int language,
   LB_Blaetter->setSelectionMode(QAbstractItemView::MultiSelection);
   for (const QString& caption : captions)
     LB_Blaetter->addItem(caption.trimmed());
-  if (QListWidgetItem* item = LB_Blaetter->item(current)) {
-    item->setSelected(true);
-    LB_Blaetter->setCurrentItem(item, QItemSelectionModel::NoUpdate);
-  }
+  for (const int page : chosen)
+    if (QListWidgetItem* item = LB_Blaetter->item(page)) {
+      item->setSelected(true);
+      if (page == chosen.front()) LB_Blaetter->setCurrentItem(item, QItemSelectionModel::NoUpdate);
+    }
   connect(B_AlleAuswaehlen, &QPushButton::clicked, LB_Blaetter, &QListWidget::selectAll);
   connect(B_AuswahlEntfernen, &QPushButton::clicked, LB_Blaetter, &QListWidget::clearSelection);
 

@@ -10,10 +10,14 @@ class QListWidget;
 class QPushButton;
 
 // Which pages a command works on, first asked by renumbering and also by the component list.
-// Lists the page captions, the current page preselected; a click toggles a page.
+// Lists the page captions, the chosen pages (at first the current one) preselected; a click
+// toggles a page.
 class TAutoNumDlg : public QDialog {
 public:
-  TAutoNumDlg(const QStringList& captions, int current, int language, QWidget* parent = nullptr);
+  TAutoNumDlg(const QStringList& captions, int current, int language, QWidget* parent = nullptr)
+      : TAutoNumDlg(captions, std::vector<int>{current}, language, parent) {}
+  TAutoNumDlg(const QStringList& captions, const std::vector<int>& chosen, int language,
+              QWidget* parent = nullptr);
 
   // Another command's title and picture in place of renumbering's.
   void ShowAs(const QString& title, const QIcon& icon);

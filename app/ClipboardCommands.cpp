@@ -2,7 +2,6 @@
 #include "ClipboardCommands.h"
 
 #include "CommandTable.h"
-#include "ComponentLinks.h"
 #include "Editor.h"
 #include "Form1.h"
 
@@ -24,8 +23,6 @@ void TClipboardCommands::Bind() {
       if (TEditor* page = Window.CurrentPage()) (page->*command)();
     };
   };
-  table.Bind(TCommandId::Undo, [this] { Undo(); });
-  table.Bind(TCommandId::Redo, [this] { Redo(); });
   table.Bind(TCommandId::Cut, onPage(&TEditor::Cut));
   table.Bind(TCommandId::Copy, onPage(&TEditor::Copy));
   table.Bind(TCommandId::Paste, onPage(&TEditor::Paste));
@@ -53,36 +50,6 @@ void TClipboardCommands::ConnectToolBar() {
 
 void TClipboardCommands::FillState(TCommandState& state) const {
   state.ClipboardOffersPaste = ClipboardOffersPaste;
-  if (const TEditor* page = Window.CurrentPage()) {
-    state.CanUndo = page->CanUndo();
-    state.CanRedo = page->CanRedo();
-  }
-}
-
-void TClipboardCommands::Undo() {
-  TEditor* page = Window.CurrentPage();
-  if (!page || !page->CanUndo()) return;
-  const bool numbersBefore = Window.Pages().Document().ComponentPageNumbers;
-  page->Undo();
-  AfterHistoryStep(*page, numbersBefore);
-}
-
-void TClipboardCommands::Redo() {
-  TEditor* page = Window.CurrentPage();
-  if (!page || !page->CanRedo()) return;
-  const bool numbersBefore = Window.Pages().Document().ComponentPageNumbers;
-  page->Redo();
-  AfterHistoryStep(*page, numbersBefore);
-}
-
-void TClipboardCommands::AfterHistoryStep(TEditor& page, bool numbersBefore) {
-  TDocument& document = Window.Pages().Document();
-  // The page's components are new objects now: children on any page find them again.
-  RebuildParentChildLinks(document, page.LoadedComponents);
-  document.Modified = true;
-  if (document.ComponentPageNumbers != numbersBefore) Window.Pages().RenumberAfterPageChange();
-  page.update();
-  Window.RefreshCommands();
 }
 
 void TClipboardCommands::Duplicate(bool repeat) {

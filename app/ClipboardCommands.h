@@ -4,12 +4,10 @@
 #include <QMetaObject>
 
 struct TCommandState;
-class TEditor;
 class TForm1;
 
-// The commands of the menu "Bearbeiten" that undo, redo and exchange elements through the
-// clipboard: they work on the current page and keep the document's parent-child links and
-// the enabling of the commands up to date.
+// The commands of the menu "Bearbeiten" that exchange elements through the clipboard: they
+// work on the current page and keep the enabling of paste up to date.
 class TClipboardCommands {
 public:
   explicit TClipboardCommands(TForm1& window);
@@ -24,14 +22,10 @@ public:
   void ConnectToolBar();
   void FillState(TCommandState& state) const;
 
-  void Undo();
-  void Redo();
   // With `repeat` every placed copy hangs another one on the pointer.
   void Duplicate(bool repeat);
 
 private:
-  void AfterHistoryStep(TEditor& page, bool numbersBefore);
-
   TForm1& Window;
   bool ClipboardOffersPaste = false;
   QMetaObject::Connection ClipboardWatch;

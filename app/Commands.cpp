@@ -2,11 +2,13 @@
 #include "Commands.h"
 
 #include "CommandTexts.h"
+#include "ExportTexts.h"
 #include "FileCommandTexts.h"
 #include "LibraryTexts.h"
 #include "NumberingTexts.h"
 #include "PageTexts.h"
 #include "PartsListTexts.h"
+#include "PrintTexts.h"
 #include "ShellTexts.h"
 
 #include <QKeySequence>
@@ -60,6 +62,11 @@ const TCommandRow Rows[] = {
     {TCommandId::SaveAsTemplate, TMenuId::None, txCmdSaveAsTemplate, 0, nullptr, nullptr},
     {TCommandId::ExploreTemplates, TMenuId::None, txCmdExploreTemplates, 0, nullptr, nullptr},
     {TCommandId::ImportPicture, TMenuId::File, txCmdImportPicture, 0, nullptr, nullptr},
+    {TCommandId::Export, TMenuId::File, txCmdExport, 0, nullptr, PageHasElements},
+    {TCommandId::ClipboardExport, TMenuId::File, txCmdClipboardExport,
+     (Qt::CTRL | Qt::Key_B).toCombined(), nullptr, PageHasElements},
+    {TCommandId::Print, TMenuId::File, txCmdPrint, (Qt::CTRL | Qt::Key_P).toCombined(),
+     ":/icons/print.svg", nullptr},
     {TCommandId::Exit, TMenuId::File, txCmdExit, 0, nullptr, nullptr},
     {TCommandId::Undo, TMenuId::Edit, txCmdUndo, (Qt::CTRL | Qt::Key_Z).toCombined(),
      ":/icons/undo.svg", CanUndo},
@@ -169,6 +176,7 @@ const TToolBarItem ToolBar[] = {
     Button(TCommandId::NewDocument, txHintNew),
     Button(TCommandId::OpenDocument, txHintOpen),
     Button(TCommandId::SaveDocument, txHintSave),
+    Button(TCommandId::Print, txHintPrint),
     Gap,
     Button(TCommandId::Undo, txHintUndo),
     Button(TCommandId::Redo, txHintRedo),

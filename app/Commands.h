@@ -54,6 +54,10 @@ enum class TCommandId {
   SaveAsTemplate,
   ExploreTemplates,
   ImportPicture,
+  // Picture export.
+  Export,
+  ClipboardExport,
+  Print,
   // Numbering and search.
   Renumber,
   SearchComponents,

@@ -2,6 +2,8 @@
 #include "DialogPrompts.h"
 
 #include "AutoNumDlg.h"
+#include "ClipboardExportDialog.h"
+#include "ExportDialog.h"
 #include "HelpLauncher.h"
 #include "LibraryDialogPrompts.h"
 #include "PagePropertiesDialog.h"
@@ -17,6 +19,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -104,7 +107,7 @@ std::optional<TPageProperties> TDialogPrompts::AskPageProperties(QWidget* parent
 std::optional<TPenWidthChange> TDialogPrompts::AskPenWidth(QWidget* parent) {
   TStrichstaerkeDlg dialog(parent);
   if (LastPenWidth) dialog.SetChange(*LastPenWidth);
-  dialog.OnHelp = [this, parent](int) { OpenHelp(parent, *this, Language); };
+  dialog.OnHelp = [this, &dialog](int topic) { OpenHelp(&dialog, *this, Language, topic); };
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   LastPenWidth = dialog.Change();
   return LastPenWidth;
@@ -117,7 +120,14 @@ bool TDialogPrompts::OpenInBrowser(const QUrl& url) {
 std::optional<std::vector<int>> TDialogPrompts::AskPages(QWidget* parent, const QString& title,
                                                          const QIcon& icon,
                                                          const QStringList& captions, int current) {
-  TAutoNumDlg dialog(captions, current, Language, parent);
+  return AskPageChoice(parent, title, icon, captions, {current});
+}
+
+std::optional<std::vector<int>> TDialogPrompts::AskPageChoice(QWidget* parent, const QString& title,
+                                                              const QIcon& icon,
+                                                              const QStringList& captions,
+                                                              const std::vector<int>& chosen) {
+  TAutoNumDlg dialog(captions, chosen, Language, parent);
   dialog.ShowAs(title, icon);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.SelectedPages();
@@ -130,4 +140,25 @@ bool TDialogPrompts::AskPrinter(QWidget* parent, QPrinter& printer) {
 
 std::optional<QString> TDialogPrompts::AskLibraryPageName(QWidget* parent, const QString& start) {
   return TLibraryDialogPrompts(Language).AskPageName(parent, start);
+}
+
+std::optional<TExportSettings> TDialogPrompts::AskExportSettings(QWidget* parent,
+                                                                 const TExportSettings& start,
+                                                                 const TExportSubject& subject) {
+  TExportDialog dialog(Language, start, subject, parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Settings();
+}
+
+std::optional<TClipboardExportSettings>
+TDialogPrompts::AskClipboardExport(QWidget* parent, const TClipboardExportSettings& start,
+                                   bool hasSelection) {
+  TClipboardExportDialog dialog(Language, start, hasSelection, parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Settings();
+}
+
+bool TDialogPrompts::AskPageSetup(QWidget* parent, QPrinter& printer) {
+  QPageSetupDialog dialog(&printer, parent);
+  return dialog.exec() == QDialog::Accepted;
 }

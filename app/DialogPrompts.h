@@ -1,13 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "CanvasDialogs.h"
 #include "InsertPositionDialog.h"
 #include "Prompts.h"
 
 // The prompts as the user sees them: message boxes, the number entry and the file dialog.
 class TDialogPrompts : public TPrompts {
 public:
-  explicit TDialogPrompts(int language) : Language(language) {}
+  // The editing commands' dialogs open over `parent`.
+  explicit TDialogPrompts(int language, QWidget* parent = nullptr)
+      : Language(language), EditDialogs(parent) {}
+
+  std::optional<double> AskValue(const QString& caption, double minimum, double maximum,
+                                 double preset) override {
+    return EditDialogs.AskValue(caption, minimum, maximum, preset);
+  }
+  std::optional<TColor> AskColor() override { return EditDialogs.AskColor(); }
 
   void Tell(QWidget* parent, const QString& text, TSeverity severity) override;
   TAnswer AskYesNoCancel(QWidget* parent, const QString& text) override;
@@ -26,11 +35,21 @@ public:
   bool OpenInBrowser(const QUrl& url) override;
   std::optional<std::vector<int>> AskPages(QWidget* parent, const QString& title, const QIcon& icon,
                                            const QStringList& captions, int current) override;
+  std::optional<std::vector<int>> AskPageChoice(QWidget* parent, const QString& title,
+                                                const QIcon& icon, const QStringList& captions,
+                                                const std::vector<int>& chosen) override;
   bool AskPrinter(QWidget* parent, QPrinter& printer) override;
   std::optional<QString> AskLibraryPageName(QWidget* parent, const QString& start) override;
+  bool AskPageSetup(QWidget* parent, QPrinter& printer) override;
+  std::optional<TExportSettings> AskExportSettings(QWidget* parent, const TExportSettings& start,
+                                                   const TExportSubject& subject) override;
+  std::optional<TClipboardExportSettings> AskClipboardExport(QWidget* parent,
+                                                             const TClipboardExportSettings& start,
+                                                             bool hasSelection) override;
 
 private:
   int Language;
+  TCanvasDialogs EditDialogs;
   TInsertPosition LastInsert; // the dialog keeps its choice between uses
   std::optional<TPenWidthChange> LastPenWidth;
 };

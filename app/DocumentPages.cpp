@@ -1,19 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DocumentPages.h"
 
-#include "Bauteil.h"
-#include "ComponentLinks.h"
 #include "DocumentFileIO.h"
 #include "DocumentStream.h"
 #include "Editor.h"
-#include "ElementWalk.h"
 #include "FileVersion.h"
 #include "ScrollBoxEx.h"
 #include "Stream.h"
 
 #include <QTabBar>
 
-TDocumentPages::TDocumentPages(TScrollBoxEx& box, QTabBar& tabs) : Box(box), Tabs(tabs) {
+TDocumentPages::TDocumentPages(TScrollBoxEx& box, QTabBar& tabs, TCanvasServices services)
+    : Box(box), Tabs(tabs), Services(services), Doc(DocModel.Document()) {
+  Services.Model = &DocModel;
+  // Texts laid out anew show on every page.
+  DocModel.OnTextsRefreshed = [this] {
+    for (TEditor* editor : Editors)
+      editor->update();
+  };
   QObject::connect(&Tabs, &QTabBar::currentChanged, &Tabs, [this](int index) {
     if (!Switching && index >= 0) SwitchTo(index);
   });
@@ -34,8 +38,7 @@ TEditor* TDocumentPages::Current() const {
 }
 
 TEditor& TDocumentPages::AddCanvas(TPageData& page) {
-  auto* editor = new TEditor(&page);
-  editor->ComponentPageNumbers = &Doc.ComponentPageNumbers;
+  auto* editor = new TEditor(&page, nullptr, Services);
   Editors.push_back(editor);
   if (OnPageCreated) OnPageCreated(*editor);
   Switching = true;
@@ -70,7 +73,7 @@ void TDocumentPages::RemoveAllPages() {
 
 TFileError TDocumentPages::LoadDocument(const QString& path, int language) {
   RemoveAllPages();
-  const TFileError error = LoadDocumentFile(path, Doc, {}, language);
+  const TFileError error = DocModel.Load(path, language);
   for (const auto& page : Doc.Pages)
     AddCanvas(*page);
   RefreshTabCaptions();
@@ -80,7 +83,7 @@ TFileError TDocumentPages::LoadDocument(const QString& path, int language) {
 
 void TDocumentPages::AdoptDocument(TDocument&& document) {
   RemoveAllPages();
-  Doc = std::move(document);
+  DocModel.Adopt(std::move(document));
   if (Doc.Pages.empty()) Doc.AddPage(FirstPageName(0));
   Doc.CurrentPage = std::clamp(Doc.CurrentPage, 0, int(Doc.Pages.size()) - 1);
   for (const auto& page : Doc.Pages)
@@ -135,18 +138,10 @@ void TDocumentPages::MovePage(int from, int to) {
   Switching = false;
 }
 
-void TDocumentPages::RenumberAfterPageChange() {
-  if (Doc.ComponentPageNumbers) RelayoutIdentifiers();
-}
-
-void TDocumentPages::RelayoutIdentifiers() {
-  for (int i = 0; i < Count(); ++i) {
-    for (TBauteil* component : CollectComponents(Doc.Pages[i]->Elements)) {
-      TText& text = component->IdentifierText;
-      text.Relayout(text.Text, text.Font, text.Alignment, text.TextHeight());
-    }
-    Editors[i]->update();
-  }
+void TDocumentPages::PagesChanged() {
+  TDocumentChange change;
+  change.PagesChanged = true;
+  DocModel.AfterChange(std::move(change));
 }
 
 TEditor& TDocumentPages::PlaceNewLastPage(int position) {
@@ -154,8 +149,7 @@ TEditor& TDocumentPages::PlaceNewLastPage(int position) {
   MovePage(last, position);
   SwitchTo(std::clamp(position, 0, last));
   RefreshTabCaptions();
-  RenumberAfterPageChange();
-  Doc.Modified = true;
+  PagesChanged();
   return *Current();
 }
 
@@ -181,7 +175,10 @@ TEditor& TDocumentPages::CopyCurrentPage(const QString& name, int position) {
   const TToolMode tool = Current() ? Current()->ToolMode : tmStandard;
   TPageData& page = *copy;
   Doc.Pages.push_back(std::move(copy));
-  RebuildParentChildLinks(Doc, loaded);
+  // Copied parents get fresh identities, and their copied children follow them.
+  TDocumentChange change;
+  change.Arrived = std::move(loaded);
+  DocModel.AfterChange(std::move(change));
   TEditor& editor = AddCanvas(page);
   editor.ToolMode = tool;
   return PlaceNewLastPage(position);
@@ -199,9 +196,8 @@ bool TDocumentPages::DeleteCurrentPage() {
   Editors.erase(Editors.begin() + index);
   delete editor;
   Doc.Pages.erase(Doc.Pages.begin() + index);
-  Doc.Modified = true;
   RefreshTabCaptions();
-  RenumberAfterPageChange();
+  PagesChanged();
   // The page now at the same place, or the new last one.
   ShowCurrent(std::min(index, Count() - 1));
   return true;
@@ -225,16 +221,14 @@ void TDocumentPages::SortByNames(const QStringList& names) {
   Tabs.setCurrentIndex(Doc.CurrentPage);
   Switching = false;
   RefreshTabCaptions();
-  RenumberAfterPageChange();
-  Doc.Modified = true;
+  PagesChanged();
 }
 
 TFileError TDocumentPages::InsertPageFile(const QString& path, int position,
                                           const TDocumentReadOptions& options) {
   const size_t before = Doc.Pages.size();
   const int current = Doc.CurrentPage;
-  const bool numbersBefore = Doc.ComponentPageNumbers;
-  TFileError error = AppendPageFile(path, Doc, options);
+  TFileError error = DocModel.AppendPageFile(path, options);
   if (error) {
     // Pages read before damage showed up are not half a page file to keep.
     Doc.Pages.resize(before);
@@ -246,9 +240,6 @@ TFileError TDocumentPages::InsertPageFile(const QString& path, int position,
     AddCanvas(*Doc.Pages[i]).ToolMode = tool;
   Doc.CurrentPage = current;
   PlaceNewLastPage(position);
-  // An old page file brings its own numbering switch, which holds for the whole document
-  // from now on: identifiers that had page numbers lose them, and the other way round.
-  if (Doc.ComponentPageNumbers != numbersBefore && !Doc.ComponentPageNumbers) RelayoutIdentifiers();
   return error;
 }
 
@@ -262,7 +253,7 @@ void TDocumentPages::ApplyProperties(const TPageProperties& properties) {
   editor->SetZoom(editor->Zoom());
   editor->update();
   RefreshTabCaptions();
-  Doc.Modified = true;
+  DocModel.AfterChange({});
 }
 
 QString TDocumentPages::TabCaption(int index) const {

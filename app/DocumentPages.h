@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "CanvasServices.h"
 #include "Document.h"
 #include "DocumentFile.h"
+#include "DocumentModel.h"
 #include "FileMessages.h"
 #include "PageFormat.h"
 
@@ -15,18 +17,21 @@ class TScrollBoxEx;
 
 // The document's pages as the main window shows them: one page canvas per page, in the
 // order of the pages, one tab each, and the current page's canvas in the page area. The
-// document always has a page after any operation here.
+// document itself, with the pages' undo histories, is the document model's, which every
+// canvas made here is given. The document always has a page after any operation here.
 class TDocumentPages {
 public:
   static constexpr int PageNameMax = 30;
 
-  TDocumentPages(TScrollBoxEx& box, QTabBar& tabs);
+  // Every canvas gets `services`, with this document's model.
+  TDocumentPages(TScrollBoxEx& box, QTabBar& tabs, TCanvasServices services = {});
   ~TDocumentPages();
   TDocumentPages(const TDocumentPages&) = delete;
   TDocumentPages& operator=(const TDocumentPages&) = delete;
 
-  TDocument& Document() { return Doc; }
-  const TDocument& Document() const { return Doc; }
+  TDocumentModel& Model() { return DocModel; }
+  TDocument& Document() { return DocModel.Document(); }
+  const TDocument& Document() const { return DocModel.Document(); }
   int Count() const { return static_cast<int>(Editors.size()); }
   int CurrentIndex() const { return Doc.CurrentPage; }
   TEditor* Current() const;
@@ -67,9 +72,6 @@ public:
                             const TDocumentReadOptions& options = {});
   // Gives the current page new properties and fits its canvas to the new size.
   void ApplyProperties(const TPageProperties& properties);
-  // With page numbers in component identifiers, lays every identifier out again so that it
-  // shows its page's new number.
-  void RenumberAfterPageChange();
   // Moves a page with its canvas and tab; the current page stays current.
   void MovePage(int from, int to);
   // "n: name " with page numbers on the tabs, otherwise "name ".
@@ -82,11 +84,15 @@ private:
   TEditor& AddCanvas(TPageData& page);
   void ShowCurrent(int index);
   TEditor& PlaceNewLastPage(int position);
-  void RelayoutIdentifiers();
+  // Pages came, went or moved: the model refreshes what shows page numbers.
+  void PagesChanged();
 
   TScrollBoxEx& Box;
   QTabBar& Tabs;
-  TDocument Doc;
+  TCanvasServices Services;
+  TDocumentModel DocModel;
+  // The model's document; the pages here mirror its pages.
+  TDocument& Doc;
   std::vector<TEditor*> Editors; // owned; the current one lives in the page area meanwhile
   bool Switching = false;
 };

@@ -11,27 +11,27 @@ TEditCommands::TEditCommands(TForm1& window, TPrompts& prompts) : Window(window)
 void TEditCommands::Bind() {
   TCommandTable& table = Window.Commands();
   // Each command goes to the page that is current when it runs.
-  const auto onPage = [this, &table](TCommandId id, void (TEditor::*run)()) {
+  const auto onPage = [this, &table](TCommandId id, void (TSelectionCommands::*run)()) {
     table.Bind(id, [this, run] {
-      if (TEditor* page = Window.CurrentPage()) (page->*run)();
+      if (TEditor* page = Window.CurrentPage()) (page->Commands().*run)();
     });
   };
-  onPage(TCommandId::Delete, &TEditor::DeleteSelection);
-  onPage(TCommandId::SelectAll, &TEditor::SelectAll);
-  onPage(TCommandId::ToFront, &TEditor::BringToFront);
-  onPage(TCommandId::ToBack, &TEditor::SendToBack);
-  onPage(TCommandId::Rotate, &TEditor::RotateDialog);
-  onPage(TCommandId::Scale, &TEditor::ScaleDialog);
-  onPage(TCommandId::MirrorHorizontal, &TEditor::MirrorHorizontally);
-  onPage(TCommandId::MirrorVertical, &TEditor::MirrorVertically);
-  onPage(TCommandId::Group, &TEditor::GroupSelection);
-  onPage(TCommandId::Ungroup, &TEditor::UngroupSelection);
-  onPage(TCommandId::DissolveComponent, &TEditor::DissolveComponents);
+  onPage(TCommandId::Delete, &TSelectionCommands::DeleteSelection);
+  onPage(TCommandId::SelectAll, &TSelectionCommands::SelectAll);
+  onPage(TCommandId::ToFront, &TSelectionCommands::BringToFront);
+  onPage(TCommandId::ToBack, &TSelectionCommands::SendToBack);
+  onPage(TCommandId::Rotate, &TSelectionCommands::RotateDialog);
+  onPage(TCommandId::Scale, &TSelectionCommands::ScaleDialog);
+  onPage(TCommandId::MirrorHorizontal, &TSelectionCommands::MirrorHorizontally);
+  onPage(TCommandId::MirrorVertical, &TSelectionCommands::MirrorVertically);
+  onPage(TCommandId::Group, &TSelectionCommands::GroupSelection);
+  onPage(TCommandId::Ungroup, &TSelectionCommands::UngroupSelection);
+  onPage(TCommandId::DissolveComponent, &TSelectionCommands::DissolveComponents);
   table.Bind(TCommandId::Colorize, [this] {
-    if (TEditor* page = Window.CurrentPage()) page->RecolorSelection();
+    if (TEditor* page = Window.CurrentPage()) page->Commands().RecolorSelection();
   });
   table.Bind(TCommandId::Rotate90, [this] {
-    if (TEditor* page = Window.CurrentPage()) page->RotateBy(90);
+    if (TEditor* page = Window.CurrentPage()) page->Commands().RotateBy(90);
   });
   table.Bind(TCommandId::PenWidth, [this] { AdjustPenWidth(); });
 
@@ -40,7 +40,7 @@ void TEditCommands::Bind() {
       TCommandId::AlignRight, TCommandId::AlignHorizontalCentre, TCommandId::AlignVerticalCentre};
   for (int kind = 1; kind <= 6; ++kind)
     table.Bind(aligns[kind - 1], [this, kind] {
-      if (TEditor* page = Window.CurrentPage()) page->Align(kind);
+      if (TEditor* page = Window.CurrentPage()) page->Commands().Align(kind);
     });
 }
 
@@ -48,5 +48,5 @@ void TEditCommands::AdjustPenWidth() {
   TEditor* page = Window.CurrentPage();
   if (!page || !page->HasSelection()) return;
   if (const std::optional<TPenWidthChange> change = Prompt.AskPenWidth(&Window))
-    page->AdjustPenWidth(*change);
+    page->Commands().AdjustPenWidth(*change);
 }

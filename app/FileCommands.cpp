@@ -31,15 +31,6 @@ namespace {
 // How long the status bar shows that a backup failed.
 constexpr int BackupMessageMs = 20000;
 
-QString FolderOf(const QString& path) {
-  return QFileInfo(path).absolutePath() + u'/';
-}
-
-// A remembered folder that is gone is no place to start a file dialog in.
-QString ExistingFolder(const QString& folder) {
-  return !folder.isEmpty() && QDir(folder).exists() ? folder : QString();
-}
-
 // Menu captions take '&' as the mark of the access key.
 QString MenuCaption(const QString& text) {
   QString caption = text;
@@ -215,7 +206,7 @@ void TFileCommands::NewFromTemplate(const QString& path) {
 bool TFileCommands::ReadDocument(const QString& path, bool untitled) {
   const QString file = QFileInfo(path).absoluteFilePath();
   TDocument read;
-  if (const TFileError error = LoadDocumentFile(file, read, {}, Lang)) {
+  if (const TFileError error = TDocumentModel::LoadInto(read, file, Lang)) {
     TellFileError(error);
     if (error.Kind == TFileError::Damaged) OfferReadablePages(file, read);
     return false;
@@ -378,7 +369,7 @@ void TFileCommands::ImportPicture() {
     Prompt.Tell(&Window, UiText(txPictureCannotLoad, Lang), TPrompts::TSeverity::Information);
     return;
   }
-  Document().Modified = true;
+  Window.Pages().Model().AfterChange({});
   Window.RefreshCommands();
 }
 

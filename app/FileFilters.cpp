@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FileFilters.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -30,4 +31,12 @@ bool IsOldFormatName(const QString& path) {
 
 QString CurrentFormatName(const QString& path) {
   return path.chopped(3) + QStringLiteral("vlt7");
+}
+
+QString FolderOf(const QString& path) {
+  return QFileInfo(path).absolutePath() + u'/';
+}
+
+QString ExistingFolder(const QString& folder) {
+  return !folder.isEmpty() && QDir(folder).exists() ? folder : QString();
 }

@@ -16,3 +16,8 @@ QString WithDocumentSuffix(const QString& path);
 bool IsOldFormatName(const QString& path);
 // The same name with the current format's extension ".vlt7".
 QString CurrentFormatName(const QString& path);
+
+// The folder of a file, with a trailing slash, as the settings keep the last folders.
+QString FolderOf(const QString& path);
+// A remembered folder that is gone is no place to start a file dialog in: empty then.
+QString ExistingFolder(const QString& folder);

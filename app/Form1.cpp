@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Form1.h"
 
+#include "DialogTitleWidth.h"
+
 #include "AboutBox.h"
 #include "ClipboardCommands.h"
 #include "CommandTable.h"
-#include "ComponentLinks.h"
-#include "ComponentNumbers.h"
 #include "ComponentStatusBar.h"
 #include "DialogPrompts.h"
 #include "DividerSplitter.h"
@@ -13,6 +13,7 @@
 #include "EditCommands.h"
 #include "Editor.h"
 #include "EditorSettings.h"
+#include "ExportCommands.h"
 #include "FileCommands.h"
 #include "FileVersion.h"
 #include "FormSheetBanner.h"
@@ -29,6 +30,7 @@
 #include "PageCommands.h"
 #include "PartsListCommand.h"
 #include "PresetImages.h"
+#include "PrintCommands.h"
 #include "RecentFiles.h"
 #include "RulerFrame.h"
 #include "ScrollBoxEx.h"
@@ -36,6 +38,8 @@
 #include "ShellTexts.h"
 #include "StatusBarTexts.h"
 #include "StatusFormat.h"
+#include "ToolTable.h"
+#include "UndoCommands.h"
 #include "WindowInput.h"
 
 #include <QCloseEvent>
@@ -60,10 +64,11 @@ constexpr int SnapAngles[] = {50, 100, 150, 300, 450, 900};
 TForm1::TForm1(TStartOptions options, QWidget* parent)
     : QMainWindow(parent), Options(std::move(options)) {
   Lang = ValidLanguage(Options.Language ? *Options.Language : ReadLanguageIndex(LanguageFile()));
+  TDialogTitleWidth::Install();
   if (Options.Prompts) {
     Prompt = Options.Prompts;
   } else {
-    OwnPrompts = std::make_unique<TDialogPrompts>(Lang);
+    OwnPrompts = std::make_unique<TDialogPrompts>(Lang, this);
     Prompt = OwnPrompts.get();
   }
   FileVersion = CurrentFileVersion;
@@ -78,15 +83,13 @@ TForm1::TForm1(TStartOptions options, QWidget* parent)
   Config = DefaultSettings(Folder);
 
   BuildLayout();
-  DocPages = std::make_unique<TDocumentPages>(*ScrollBox_Editor, *Blatt_Tabs);
+  TCanvasServices services;
+  services.Prompts = Prompt;
+  services.Properties = &Properties;
+  DocPages = std::make_unique<TDocumentPages>(*ScrollBox_Editor, *Blatt_Tabs, services);
   DocPages->OnPageCreated = [this](TEditor& page) { ConnectPage(page); };
   DocPages->OnCurrentChanged = [this](TEditor& page) { CurrentPageChanged(page); };
   DocPages->CreatePage(UiText(txNewPageName, Lang));
-  // Components placed on the pages of this document take numbers none of its pages use.
-  if (!Options.ComponentEditor)
-    NumberingScope() = [this](const TPageData& page) {
-      return NumberingLists(DocPages->Document(), page);
-    };
   UpdateTitle();
 
   // Without a window manager to maximise it (a bare X server) the window still fills the
@@ -114,7 +117,6 @@ TForm1::TForm1(TStartOptions options, QWidget* parent)
 
 TForm1::~TForm1() {
   delete Input;
-  if (!Options.ComponentEditor) NumberingScope() = nullptr;
   // The pages go before the controls that show them.
   DocPages.reset();
 }
@@ -144,10 +146,9 @@ void TForm1::BuildLayout() {
   row->setSpacing(0);
   TB_Modus = new TModeToolBar(Lang, drawing);
   TB_Modus->OnToolChosen = [this](TToolMode tool) { SelectTool(tool); };
-  // These tools need dialogs that have yet to be written; their buttons wait for them.
-  for (const TToolMode unfinished :
-       {tmText, tmTextRect, tmBitmap, tmSpecialForm, tmDimension, tmMeasure})
-    if (QAbstractButton* button = TB_Modus->Button(unfinished)) button->setVisible(false);
+  // The buttons of tools still to be written wait for them.
+  for (const TToolRow& row : StandardTools().Buttons())
+    if (QAbstractButton* button = TB_Modus->Button(row.Tool)) button->setVisible(bool(row.Make));
   row->addWidget(TB_Modus);
 
   auto* column = new QVBoxLayout;
@@ -207,8 +208,14 @@ void TForm1::BuildMenus() {
   NumberingCommands->Bind();
   PartsListCommand = std::make_unique<TPartsListCommand>(*this, *Prompt, Lang);
   PartsListCommand->Bind();
+  PrintCommands = std::make_unique<TPrintCommands>(*this, *Prompt, Lang);
+  PrintCommands->Bind();
   ClipboardCommands = std::make_unique<TClipboardCommands>(*this);
   ClipboardCommands->Bind();
+  ExportCommands = std::make_unique<TExportCommands>(*this, *Prompt, Lang);
+  ExportCommands->Bind();
+  UndoCommands = std::make_unique<TUndoCommands>(*this);
+  UndoCommands->Bind();
   BindLibraryCommands(*this, *CommandTable);
   const auto refresh = [this] { RefreshCommands(); };
   CommandTable->BuildMenus(*menuBar(), refresh);
@@ -342,9 +349,6 @@ void TForm1::ConnectPage(TEditor& page) {
   events.OnAskValue = [this](TEditor& source, TBauteil& component) {
     if (NumberingCommands) NumberingCommands->AskValue(source, component);
   };
-  events.OnLinksChanged = [this](TEditor& source) {
-    RebuildParentChildLinks(DocPages->Document(), source.LoadedComponents);
-  };
   events.OnMessage = [this](TEditor&, const QString& text) {
     Prompt->Tell(this, text, TPrompts::TSeverity::Error);
   };
@@ -367,9 +371,9 @@ void TForm1::CurrentPageChanged(TEditor& page) {
 void TForm1::SelectTool(TToolMode tool) {
   TB_Modus->ShowTool(tool);
   if (TEditor* page = CurrentPage()) page->SetTool(tool);
-  if (const TModeButton* button = ModeButtonOf(tool))
-    StatusBar->SetHelpLines(UiText(button->FirstHelp, Lang),
-                            button->SecondHelp ? UiText(*button->SecondHelp, Lang) : QString());
+  if (const TToolRow* row = StandardTools().Find(tool); row && row->FirstHelp)
+    StatusBar->SetHelpLines(UiText(*row->FirstHelp, Lang),
+                            row->SecondHelp ? UiText(*row->SecondHelp, Lang) : QString());
 }
 
 void TForm1::SelectStandardTool() {
@@ -407,6 +411,7 @@ void TForm1::RefreshCommands() {
     state.HasSelectedComponent = TLibraryPanel::HasSelectedComponent(page->Page());
   }
   if (ClipboardCommands) ClipboardCommands->FillState(state);
+  if (UndoCommands) UndoCommands->FillState(state);
   CommandTable->Refresh(state);
   if (const TEditor* page = CurrentPage())
     CommandTable->Action(TCommandId::EditFormSheet).setChecked(page->EditLayer() == 1);

@@ -3,6 +3,7 @@
 
 #include "DataFolder.h"
 #include "DocumentPages.h"
+#include "PropertyDialogs.h"
 #include "Settings.h"
 #include "ToolMode.h"
 
@@ -20,6 +21,7 @@ class TCommandTable;
 class TComponentStatusBar;
 class TEditCommands;
 class TEditor;
+class TExportCommands;
 class TFileCommands;
 class TFormSheetBanner;
 class TLibraryPanel;
@@ -28,9 +30,11 @@ class TModeToolBar;
 class TNumberingCommands;
 class TPageCommands;
 class TPartsListCommand;
+class TPrintCommands;
 class TPrompts;
 class TRulerFrame;
 class TScrollBoxEx;
+class TUndoCommands;
 class TWindowInput;
 
 // How a window of the main window's class starts.
@@ -73,9 +77,13 @@ public:
   TRulerFrame& Rulers() { return *RulerArea; }
   TFormSheetBanner& FormSheetBanner() { return *Panel_Formblatt; }
   TPartsListCommand& PartsList() { return *PartsListCommand; }
+  TPrintCommands& Printing() { return *PrintCommands; }
   QWidget& LibraryPanel() { return *Bibo_panel; }
   TFileCommands& Files() { return *FileCommands; }
   TLibraryPanel& Library() { return *LibraryView; }
+  // How the element property dialogs open, for the pages and the library panel; the dialogs
+  // enter themselves here.
+  TPropertyDialogs& PropertyDialogs() { return Properties; }
   // The first-show timer has run: the page is fitted and the command line's document read.
   bool StartupDone() const { return Started; }
   bool SettingsWritten() const { return SettingsSaved; }
@@ -145,7 +153,11 @@ private:
   std::unique_ptr<TFileCommands> FileCommands;
   std::unique_ptr<TNumberingCommands> NumberingCommands;
   std::unique_ptr<TPartsListCommand> PartsListCommand;
+  std::unique_ptr<TPrintCommands> PrintCommands;
   std::unique_ptr<TClipboardCommands> ClipboardCommands;
+  std::unique_ptr<TExportCommands> ExportCommands;
+  std::unique_ptr<TUndoCommands> UndoCommands;
+  TPropertyDialogs Properties;
   TAboutBox* TitleWindow = nullptr;
   QTimer FirstShowTimer;
   bool FirstShown = false;

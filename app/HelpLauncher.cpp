@@ -2,11 +2,11 @@
 #include "HelpLauncher.h"
 
 #include "DataFolder.h"
+#include "HelpWindow.h"
 #include "Prompts.h"
 #include "ShellTexts.h"
 
 #include <QFileInfo>
-#include <QUrl>
 
 QString HelpPage(int language) {
   static constexpr const char* Pages[LanguageCount] = {"velto70_de.html", "velto70_en.html",
@@ -15,12 +15,22 @@ QString HelpPage(int language) {
          QString::fromLatin1(Pages[ValidLanguage(language)]);
 }
 
-void OpenHelp(QWidget* parent, TPrompts& prompts, int language) {
+QUrl HelpTopic(int language, int topic) {
+  QUrl url = QUrl::fromLocalFile(HelpPage(language));
+  if (topic > 0) url.setFragment(QStringLiteral("topic-%1").arg(topic));
+  return url;
+}
+
+void OpenHelp(QWidget* parent, TPrompts& prompts, int language, int topic) {
   const QString page = HelpPage(language);
-  if (!QFileInfo(page).isFile()) {
+  const QFileInfo file(page);
+  if (!file.isFile()) {
     prompts.Tell(parent, UiText(txHelpMissing, language, page), TPrompts::TSeverity::Warning);
     return;
   }
-  if (!prompts.OpenInBrowser(QUrl::fromLocalFile(page)))
+  if (!file.isReadable()) {
     prompts.Tell(parent, UiText(txHelpCannotOpen, language, page), TPrompts::TSeverity::Warning);
+    return;
+  }
+  THelpWindow::Of(parent, language).ShowTopic(HelpTopic(language, topic));
 }

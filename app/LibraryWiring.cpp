@@ -59,6 +59,7 @@ void TForm1::BuildLibrary() {
   LibraryView = new TLibraryPanel(Lang, *prompts, Bibo_panel);
   LibraryView->setObjectName(QStringLiteral("LibraryView"));
   LibraryView->KeepFileInfo = [this] { return Config.General.Dateiinfo; };
+  LibraryView->Properties = &Properties;
   layout->addWidget(LibraryView);
 }
 

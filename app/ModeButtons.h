@@ -1,27 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ToolMode.h"
+#include "ToolTable.h"
 
 #include <span>
 
 struct TUiText;
 
-// One button of the mode tool bar: its tag, the tool it chooses, its picture, its hint and
-// the two help lines of the status bar (the zoom tool has no second line).
-struct TModeButton {
-  int Tag;
-  TToolMode Tool;
-  const char* Icon; // resource path
-  const TUiText& Hint;
-  const TUiText& FirstHelp;
-  const TUiText* SecondHelp;
-};
-
-// The buttons from top to bottom.
+// The buttons of the mode tool bar, from top to bottom: the rows of the tool table that
+// have one (tag, tool, picture, hint and the two help lines of the status bar).
+using TModeButton = TToolRow;
 std::span<const TModeButton> ModeButtons();
-// The button of a tool, if it has one (the placing tool has none).
-const TModeButton* ModeButtonOf(TToolMode tool);
 
 // The kinds of dimension the dimension button offers, with their pictures.
 struct TDimensionKind {

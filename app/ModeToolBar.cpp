@@ -40,7 +40,7 @@ TModeToolBar::TModeToolBar(int language, QWidget* parent)
     button->setFixedSize(BarWidth, 26);
     button->setIconSize({20, 20});
     button->setIcon(QIcon(QString::fromLatin1(mode.Icon)));
-    button->setToolTip(UiText(mode.Hint, language));
+    button->setToolTip(UiText(*mode.Hint, language));
     Group->addButton(button, mode.Tag);
     Buttons[mode.Tool] = button;
     layout->addWidget(button);

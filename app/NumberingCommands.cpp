@@ -9,7 +9,10 @@
 #include "NumberingTexts.h"
 #include "ProgressWindow.h"
 #include "Prompts.h"
+#include "ScrollBoxEx.h"
 #include "SearchWindow.h"
+
+#include <QScreen>
 
 #include <QAction>
 #include <QGuiApplication>
@@ -72,6 +75,15 @@ void TNumberingCommands::Renumber() {
 }
 
 void TNumberingCommands::ShowSearch() {
+  // The first time only: afterwards the window stays where the user put it.
+  if (!SearchPlaced) {
+    SearchPlaced = true;
+    const QWidget& area = Window.PageArea();
+    const QRect pageArea(area.mapToGlobal(QPoint(0, 0)), area.size());
+    const QScreen* screen = Window.screen();
+    const QRect available = screen ? screen->availableGeometry() : pageArea;
+    Search->move(SearchWindowPlace(pageArea, Search->frameGeometry().size(), available));
+  }
   Search->show();
   Search->raise();
   Search->activateWindow();
@@ -130,7 +142,7 @@ void TNumberingCommands::TellGone() {
 }
 
 void TNumberingCommands::Changed() {
-  Window.Pages().Document().Modified = true;
+  Window.Pages().Model().AfterChange({});
   Window.UpdateTitle();
   Window.RefreshCommands();
 }

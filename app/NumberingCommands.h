@@ -46,6 +46,7 @@ private:
   TPrompts& Prompt;
   int Lang;
   std::unique_ptr<TNumberingPrompts> Ask;
-  TF_Suchen* Search;            // owned by the window
+  TF_Suchen* Search; // owned by the window
+  bool SearchPlaced = false;
   TProgressWindow* ProgressBox; // owned by the window
 };

@@ -161,7 +161,8 @@ void TPageCommands::SavePage() {
                                           UiText(txPageFileFilter, Lang), QStringLiteral("blt"));
   if (path.isEmpty()) return;
   if (const TFileError error =
-          SaveDocumentFile(path, Window.Pages().Document(), TFileVariant::PageFile, true))
+          SaveDocumentFile(path, Window.Pages().Document(), TFileVariant::PageFile,
+                           Window.Settings().General.Dateiinfo))
     Prompt.Tell(&Window, FileErrorText(error, Lang), TPrompts::TSeverity::Error);
 }
 
@@ -182,11 +183,11 @@ void TPageCommands::LoadFormSheet() {
   if (path.isEmpty()) return;
   // The sheet is read aside first, so that a file that cannot be read leaves the page's
   // form sheet as it was.
-  TDocument& document = Window.Pages().Document();
+  TDocumentModel& model = Window.Pages().Model();
   TPageData sheet;
   TDocumentReadOptions options;
   options.ContextForPage = [page](TPageData&) { return page->ReadContext(); };
-  if (const TFileError error = LoadFormSheetFile(path, document, sheet, options)) {
+  if (const TFileError error = model.LoadFormSheet(path, sheet, options)) {
     Prompt.Tell(&Window, FileErrorText(error, Lang), TPrompts::TSeverity::Error);
     return;
   }
@@ -198,7 +199,6 @@ void TPageCommands::LoadFormSheet() {
   elements.insert(elements.begin(), std::make_move_iterator(sheet.Elements.begin()),
                   std::make_move_iterator(sheet.Elements.end()));
   folder = QFileInfo(path).absolutePath() + u'/';
-  document.Modified = true;
   page->update();
   Changed();
   TellReadNotes(path);
@@ -215,7 +215,8 @@ void TPageCommands::SaveFormSheet() {
                                           QStringLiteral("sbk"));
   if (path.isEmpty()) return;
   if (const TFileError error =
-          SaveDocumentFile(path, Window.Pages().Document(), TFileVariant::FormSheet, true)) {
+          SaveDocumentFile(path, Window.Pages().Document(), TFileVariant::FormSheet,
+                           Window.Settings().General.Dateiinfo)) {
     Prompt.Tell(&Window, FileErrorText(error, Lang), TPrompts::TSeverity::Error);
     return;
   }
@@ -228,7 +229,7 @@ void TPageCommands::RemoveFormSheet() {
   if (!Prompt.AskYesNo(&Window, UiText(txAskRemoveFormSheet, Lang))) return;
   TElementList& elements = page->Page().Elements;
   if (std::erase_if(elements, [](const TElementPtr& e) { return e->FormSheet; }) > 0)
-    Window.Pages().Document().Modified = true;
+    Window.Pages().Model().AfterChange({});
   page->update();
   Changed();
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "EditPrompts.h"
+#include "ExportSettings.h"
 #include "PageFormat.h"
 #include "PenWidthChange.h"
 
@@ -16,13 +18,12 @@ class QWidget;
 
 // Everything the main window asks the user or tells the user in a window of its own. The
 // program shows task-modal boxes titled "Velto"; tests put answers of their own in place so
-// that nothing waits for a person.
-class TPrompts {
+// that nothing waits for a person. The window hands these to its page canvases too, which
+// ask through them what the editing commands need (TEditPrompts).
+class TPrompts : public TEditPrompts {
 public:
   enum class TAnswer { Yes, No, Cancel };
   enum class TSeverity { Information, Warning, Error };
-
-  virtual ~TPrompts() = default;
 
   virtual void Tell(QWidget* parent, const QString& text, TSeverity severity) = 0;
   virtual TAnswer AskYesNoCancel(QWidget* parent, const QString& text) = 0;
@@ -57,8 +58,24 @@ public:
   virtual std::optional<std::vector<int>> AskPages(QWidget* parent, const QString& title,
                                                    const QIcon& icon, const QStringList& captions,
                                                    int current) = 0;
+  // The same with several pages chosen at first.
+  virtual std::optional<std::vector<int>> AskPageChoice(QWidget* parent, const QString& title,
+                                                        const QIcon& icon,
+                                                        const QStringList& captions,
+                                                        const std::vector<int>& chosen) = 0;
   // Lets the user choose and set up the printer; false when cancelled.
   virtual bool AskPrinter(QWidget* parent, QPrinter& printer) = 0;
   // A library page name of at most 30 characters, prefilled; nothing when cancelled.
   virtual std::optional<QString> AskLibraryPageName(QWidget* parent, const QString& start) = 0;
+  // The printer's paper, orientation and margins; false when cancelled.
+  virtual bool AskPageSetup(QWidget* parent, QPrinter& printer) = 0;
+
+  // The export dialog, opened with `start` for a page with these areas; nothing when
+  // cancelled.
+  virtual std::optional<TExportSettings> AskExportSettings(QWidget* parent,
+                                                           const TExportSettings& start,
+                                                           const TExportSubject& subject) = 0;
+  // The clipboard dialog; nothing when cancelled.
+  virtual std::optional<TClipboardExportSettings>
+  AskClipboardExport(QWidget* parent, const TClipboardExportSettings& start, bool hasSelection) = 0;
 };

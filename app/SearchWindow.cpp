@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SearchWindow.h"
 
+#include <algorithm>
+
 #include "NumberingTexts.h"
 
 #include <QCheckBox>
@@ -75,6 +77,19 @@ TF_Suchen::TF_Suchen(int language, QWidget* parent)
   layout->addWidget(LV_Liste, 1);
   layout->addWidget(L_Status);
   resize(420, 480);
+}
+
+QPoint SearchWindowPlace(const QRect& pageArea, const QSize& window, const QRect& screen) {
+  constexpr int Gap = 8;
+  const int areaEnd = pageArea.x() + pageArea.width();
+  const int screenEnd = screen.x() + screen.width();
+  const int top =
+      std::clamp(pageArea.top(), screen.top(),
+                 std::max(screen.top(), screen.y() + screen.height() - window.height()));
+  if (areaEnd + Gap + window.width() <= screenEnd) return {areaEnd + Gap, top};
+  if (pageArea.left() - Gap - window.width() >= screen.left())
+    return {pageArea.left() - Gap - window.width(), top};
+  return {std::max(screen.left(), areaEnd - Gap - window.width()), top + Gap};
 }
 
 void TF_Suchen::showEvent(QShowEvent* event) {

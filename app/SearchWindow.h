@@ -3,6 +3,7 @@
 
 #include "ComponentSearch.h"
 
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -13,6 +14,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+
+// Where the search window first appears: beside the page area, right of it where the screen
+// has room, else left of it, else over its right edge. A found component is shown in the middle
+// of the page area, so the window never covers it. Global coordinates throughout.
+QPoint SearchWindowPlace(const QRect& pageArea, const QSize& window, const QRect& screen);
 
 // The component search: a window that stays open beside the page while the user works. It
 // lists what the search finds; showing a component and writing an edited value are left to

@@ -54,8 +54,9 @@ void BM_NumberPastedComponents(benchmark::State& state) {
   const size_t first = page.Elements.size();
   for (int i = 0; i < 100; ++i)
     page.Elements.push_back(Component(QStringLiteral("R"), true, float(i), 10));
+  const std::vector<const TElementList*> lists = NumberingLists(document, page);
   for (auto _ : state)
-    benchmark::DoNotOptimize(NumberPlacedComponents(page, first));
+    benchmark::DoNotOptimize(NumberPlacedComponents(page, first, lists));
 }
 BENCHMARK(BM_NumberPastedComponents)->Unit(benchmark::kMillisecond);
 

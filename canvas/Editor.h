@@ -1,43 +1,53 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "CanvasServices.h"
 #include "ConnectionMarkers.h"
 #include "Crosshair.h"
-#include "DrawTool.h"
 #include "EditorEvents.h"
 #include "EditorSettings.h"
 #include "ElementListStream.h"
 #include "OverlayLayer.h"
 #include "PageMapping.h"
-#include "PenWidthChange.h"
 #include "PrintSettings.h"
 #include "Renumbering.h"
-#include "SelectTool.h"
+#include "SelectionCommands.h"
 #include "SelectionHandles.h"
-#include "Selector.h"
 #include "ToolMode.h"
 #include "ToolPage.h"
 #include "UndoHistory.h"
 
 #include <QWidget>
-#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
 struct TPageData;
+class TDocumentModel;
 class TNodeMenu;
 class TOverlay;
 class TPageContextMenu;
+class TPlacingTool;
 class TScrollBoxEx;
+class TSelectTool;
+class TTool;
+class TToolTable;
 
 // The page canvas: one page of a document as a widget sized to the page at the current
 // zoom, shown inside the scrolling container TScrollBoxEx.
 //
 // The page's stored state (size, elements, magnetic lines, zoom, grid, origin, scale, saved
-// scroll position) stays in its TPageData, which the document owns; the canvas shows and
-// edits it and keeps only what is never stored: the tool state, the overlays, the edit
-// layer, the print settings. A canvas created without a page owns one of its own (a
-// component being edited, a library view).
+// scroll position) stays in its TPageData, which the document owns; its undo history stays
+// with the document model (TDocumentModel). The canvas shows and edits the page and keeps
+// only what is never stored: the tools, the overlays, the edit layer, the print settings. A
+// canvas created without a page owns one of its own (a component being edited, a library
+// view), and without a model keeps one of its own for that page.
+//
+// The canvas is a view with three seams, each headless and tested without it:
+// - the tools (TTool, one per tool mode, made from the tool table) get the mouse;
+// - the editing commands on the selection (TSelectionCommands, Commands()) run the menus;
+// - the document model does what must follow a change of the document.
+// All three speak to the page through TToolPage, which the canvas implements.
 //
 // Coordinates. Drawing units are 0.1 mm, y down. Page pixels are the pixels of this widget:
 // (0, 0) is the page's top-left corner and a page pixel is a unit times the zoom, rounded.
@@ -48,17 +58,20 @@ class TScrollBoxEx;
 // pixels minus the scroll position.
 //
 // Selection. An element is selected when its Selected flag is set; the canvas keeps no list
-// of its own. Only elements of the edit layer can be hit and selected. The editing commands
-// work on the selection, record the page for undo first and repaint only the elements they
-// change.
+// of its own. Only elements of the edit layer can be hit and selected.
 class TEditor : public QWidget, public TToolPage {
 public:
-  explicit TEditor(TPageData* page = nullptr, QWidget* parent = nullptr);
+  explicit TEditor(TPageData* page = nullptr, QWidget* parent = nullptr,
+                   TCanvasServices services = {});
   ~TEditor() override;
 
   TPageData& Page() const override { return *PageData; }
   TEditorEvents Events;
+  TDocumentModel& Model() const { return *DocumentModel; }
+  // The editing commands on the selection.
+  TSelectionCommands& Commands() { return EditCommands; }
 
+  // View (EditorView.cpp).
   // The container the canvas is shown in, if any.
   TScrollBoxEx* ScrollBox() const;
   // The container's scroll position and client size; without a container the whole page
@@ -66,6 +79,8 @@ public:
   QPoint ScrollPosition() const;
   QSize ClientSize() const;
   void SetScrollPosition(QPoint position);
+  // Called by the container after it scrolled.
+  void ContainerScrolled(bool horizontal);
 
   // Zoom and coordinate conversions.
   float Zoom() const;
@@ -84,7 +99,7 @@ public:
 
   // Scrolls so that the point lies at the middle of the client area.
   void CenterOn(TFloatPoint point);
-  void ZoomToRect(TFloatRect rect);
+  void ZoomToRect(TFloatRect rect) override;
   // The whole page with a margin of 0.5 % at the right and bottom.
   void ZoomPage();
   void ZoomElements();
@@ -133,10 +148,8 @@ public:
   // Makes this the page that single-element repaints go to.
   void MakeCurrent();
 
-  // Called by the container after it scrolled.
-  void ContainerScrolled(bool horizontal);
-
-  // Tool state that painting and zooming depend on; the tools keep it up to date.
+  // The tool mode the page works in, which the page list passes from page to page; a mode
+  // set here directly is taken up at the next pointer event (SetTool takes it at once).
   TToolMode ToolMode = tmStandard;
   // A multi-click element is the last of the list and is being built.
   bool Building = false;
@@ -154,11 +167,17 @@ public:
   // Selects or deselects the element and repaints it; nothing when it already is so.
   void Select(TElement& element, bool selected) override;
   void DeselectAll() override;
-  void SelectAll();
   bool HasSelection() const;
   // Set by the main window while it deselects the page it leaves: components keep the
   // highlight of the parent-child view.
   bool KeepRelationHighlight = false;
+  // Tab: the next (backwards: the previous) element becomes the only one selected; with
+  // `pageSwitch` (Ctrl) the main window is asked for the next page instead. False when the
+  // key did nothing.
+  bool CycleSelection(bool backwards, bool pageSwitch = false);
+  // Opens the property dialog of the element at the screen point, else of the one selected
+  // element; for a group of the element inside it there. True when a dialog was opened.
+  bool ShowProperties(QPoint screenPoint);
 
   // Handles round the selection.
   TSelectionHandles& Handles() override { return SelectionHandles; }
@@ -173,48 +192,7 @@ public:
   void HideSizeHandles() override;
   void HideNodeHandles() override;
 
-  // Editing commands. All but Align, DissolveComponents, RecolorSelection, AdjustPenWidth,
-  // the dimension and node commands do nothing while the left button is down.
-  // Turns the selection clockwise about the middle of its box; repeated turns keep the point.
-  void RotateBy(double degrees);
-  void RotateDialog();
-  // Scales the selection about the top-left corner of its box.
-  void ScaleSelection(double percent);
-  void ScaleDialog();
-  void MirrorHorizontally();
-  void MirrorVertically();
-  // 1 tops, 2 bottoms, 3 left edges, 4 right edges, 5 horizontal middles, 6 vertical middles.
-  void Align(int kind);
-  void BringToFront();
-  void SendToBack();
-  void GroupSelection();
-  void UngroupSelection();
-  // Turns every selected component back into the elements of its body.
-  void DissolveComponents();
-  // Deletes the selected elements but those whose existence is locked.
-  void DeleteSelection();
-  // Tab: the next (backwards: the previous) element becomes the only one selected; with
-  // `pageSwitch` (Ctrl) the main window is asked for the next page instead. False when the
-  // key did nothing.
-  bool CycleSelection(bool backwards, bool pageSwitch = false);
-  // Moves the selection one grid step, or one unit with Ctrl or grid snap off, unless it
-  // would leave the page. `direction` is one of Qt::Key_Left, _Right, _Up, _Down.
-  void MoveSelectionByKey(int direction, Qt::KeyboardModifiers modifiers = {});
-  // Opens the property dialog of the element at the screen point, else of the one selected
-  // element; for a group of the element inside it there. True when a dialog was opened.
-  bool ShowProperties(QPoint screenPoint);
-  // Asks for a colour and gives it to the selection.
-  void RecolorSelection();
-  void RecolorSelection(TColor color);
-  void AdjustPenWidth(const TPenWidthChange& change);
-  void FixDimensions();
-  void UnfixDimensions();
-  // The node commands act on the node the node menu was opened for.
-  void RemoveNode();
-  void CutAtNode();
-  void SnapNodesToGrid();
-
-  // Undo history, one per page canvas (EditorHistory.cpp).
+  // Undo and redo of this page (EditorHistory.cpp); the history itself is the model's.
   // Records the page before a change so that it can be undone.
   void PushUndo() override;
   void CapturePending() override;
@@ -225,13 +203,7 @@ public:
   bool CanRedo() const;
   // Forgets both histories, as after a save.
   void ClearHistory();
-  const TUndoHistory& History() const { return UndoSteps; }
-  // The document's switch for page numbers in identifiers, which every undo step records and
-  // puts back; none for a canvas without a document.
-  bool* ComponentPageNumbers = nullptr;
-  // The components that the last paste, undo or redo read into the page, for the main window
-  // to rebuild their parent-child links; it empties the list when it has.
-  std::vector<TElement*> LoadedComponents;
+  const TUndoHistory& History() const;
 
   // The editor clipboard (EditorClipboard.cpp).
   void Copy();
@@ -244,23 +216,25 @@ public:
   // Placing mode (Placing.cpp): the selected elements hang on the pointer with the centre
   // of their box until a press drops them.
   void StartPlacing();
-  // Drops the placed elements where they hang; with RepeatPlacing another copy follows.
-  void DropPlaced();
   // Esc or the right button while placing: the elements not yet dropped go.
   void CancelPlacing();
+  // After each placement of duplicated elements another copy is placed.
+  bool RepeatPlacing = false;
 
-  // Tool modes (EditorTools.cpp).
+  // Tools (EditorTools.cpp).
   // Gives the page the tool the main window stored: deselects (but for the standard tool),
   // sets the pointer and the crosshair.
   void SetTool(TToolMode mode);
   // Esc or the right button outside the standard tool: ends the element being built, or
   // the placing, or asks the main window for the standard tool.
   void FinishTool();
+  // The tool of the page's mode.
+  TTool& CurrentTool();
+  const TToolTable& Tools() const { return *ToolTable; }
   bool CrosshairShown() const { return Cross.Shown(); }
   const TCrosshair& Crosshair() const { return Cross; }
-  const TConnectionMarkers& Markers() const { return Tool.Markers(); }
-  // After each placement of duplicated elements another copy is placed.
-  bool RepeatPlacing = false;
+  // The connection markers of the move under way.
+  const TConnectionMarkers& Markers();
 
   TPageContextMenu& ContextMenu() const { return *PageMenu; }
   TNodeMenu& NodeMenu() const { return *NodesMenu; }
@@ -279,6 +253,7 @@ public:
 
 protected:
   void paintEvent(QPaintEvent* event) override;
+  // The pointer and the keys (EditorInput.cpp).
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -295,14 +270,15 @@ protected:
   // What the editing tools draw over the elements: handles, magnetic lines, the reference
   // marker. The mapping is applied before and after.
   virtual void PaintEditorMarks(QPainter& canvas);
-  // The status texts of a running drag; "dX: " and "dY: " from the press point.
-  virtual void DragReadout(TFloatPoint snapped, QString& third, QString& fourth) const;
+  // The status texts of a running drag: the tool's, else "dX: " and "dY: " from the press
+  // point.
+  virtual void DragReadout(TFloatPoint snapped, QString& third, QString& fourth);
 
   // The bounding box of the selected elements, if any.
   std::optional<TFloatRect> SelectionBounds() const;
 
 private:
-  // TToolPage.
+  // TToolPage: what the tools and commands ask of the page and its window.
   void SetSelectionHidden(bool hidden) override;
   void SetPointer(TPointer pointer) override;
   void FireChange() override;
@@ -312,69 +288,76 @@ private:
   void SetBuilding(bool building) override;
   TFloatPoint CrosshairPoint(QPointF pointer, Qt::KeyboardModifiers modifiers,
                              bool& connected) override;
+  bool ButtonDown() const override { return LeftDown; }
+  bool ToolHolding() const override;
+  bool LabelGrabbed() const override;
+  bool PlacingElements() const override { return ToolMode == tmPlacing; }
+  QPointF ConfinedPointer(QPointF pointer) const override;
+  void ZoomAbout(TFloatPoint point, bool zoomIn) override;
+  void OpenContextMenu(QPointF pointer) override;
+  bool OpenProperties(QPointF pointer) override;
+  void ToolFinished() override;
+  void PlacingEnded(bool cancelled) override;
+  void ElementsRemoving() override;
 
-  // The tool modes' share of the mouse events; false leaves the event to the standard tool.
-  bool ToolPress(QMouseEvent& event);
-  void ToolMove(QMouseEvent& event);
-  void ToolRelease(QMouseEvent& event);
+  // Tools.
+  // The tool of a mode, made from its row when first asked for.
+  TTool& ToolFor(TToolMode mode);
+  TPlacingTool& Placing();
+  // Takes up a mode set directly, with its pointer; ends a placing that has nothing left.
   void FollowToolMode();
+  bool ShowsCrosshair() const;
   void UpdateCrosshair(QPointF pointer, Qt::KeyboardModifiers modifiers);
   void HideCrosshair();
-  // The standard tool's hover information: a component's identifier and value, a wire's
-  // length.
-  void ShowHoverInfo(QPointF pointer);
-  void ReleaseZoom(QPointF pointer, bool zoomIn);
-  // Where the pointer may go while elements hang on it: inside the container's client area.
-  QPointF PlacingPointer(QPointF pointer) const;
+  // The page's last element is being created and is shown by a preview.
+  bool CreatingLast();
 
-  // An editing command on the selection: records the page, hides the handles, repaints the
-  // selected elements before and after `change` and shows the handles again.
-  enum TEditFlags { efNone = 0, efKeepCentre = 1, efSizeHandlesOnly = 2, efNoChange = 4 };
-  void EditSelection(const std::function<void()>& change, int flags = efNone);
-  void InvalidateSelection();
-  // The centre of rotating and mirroring.
-  TFloatPoint TurnCentre();
-  void PressRight(QPointF pagePixel);
-  // The element the node menu was opened for, if it is still on the page with that node.
-  TElement* NodeMenuElement() const;
-  // Invalidates the element and, for a component of the parent-child view, its family.
-  void InvalidateWithRelations(const TElement& element);
-
+  // Pointer input.
+  void PressLeft(QMouseEvent& event);
   void FireRulersChanged(bool horizontal, bool vertical);
   void SendStatus(QPointF pagePixel, Qt::KeyboardModifiers modifiers);
+  void ScrollBy(QPoint delta);
+
+  // View.
   void ZoomStep(double factor, std::optional<TFloatPoint> about);
   void ZoomToRectIn(TFloatRect rect, QSize client);
   void ZoomToGrownBox(TFloatRect box, double growth);
   void WheelZoom(int notches, QPointF pagePixel);
   void AutoScroll(QPoint pagePixel);
   void RepeatAutoScroll();
+  // Auto-scrolling runs while the left button is down, an element is built or elements
+  // hang on the pointer.
+  bool KeepsScrolling();
   void SetMovingElementsVisible(bool visible);
   TPageMapping ScreenMapping() const;
+
   void StepHistory(bool undo);
   // The elements from `first` on arrived by paste: they join the edit layer, selected, and
   // components get numbers of their own.
   void AdoptPasted(size_t first);
+  void InvalidateSelection();
 
   std::unique_ptr<TPageData> OwnedPage;
   TPageData* PageData;
+  std::unique_ptr<TDocumentModel> OwnedModel;
+  TDocumentModel* DocumentModel;
+  const TToolTable* ToolTable;
+  std::unique_ptr<TEditPrompts> OwnedPrompts;
+  const TPropertyDialogs* PropertyDialogs;
   int Layer = 0;
   bool PaintLock = false;
   bool SelectionHidden = false;
   // A double click opened a dialog: the press that follows belongs to no drag.
   bool IgnoreNextPress = false;
   TSelectionHandles SelectionHandles;
-  TSelectTool Tool{*this};
-  TUndoHistory UndoSteps;
-  TDrawTool Drawing{*this};
+  TSelectionCommands EditCommands;
+  // One tool per mode, made when first used; they keep their state between uses.
+  std::map<TToolMode, std::unique_ptr<TTool>> ModeTools;
+  // The standard tool, which copy and paste ask about a grabbed label.
+  TSelectTool* StandardTool = nullptr;
   TCrosshair Cross;
-  // The tool whose pointer and drawing mode the canvas shows.
+  // The tool whose pointer the canvas shows.
   TToolMode AppliedTool = tmStandard;
-  TSelector ZoomFrame;
-  bool ZoomFraming = false;
-  // The element whose information the status bar shows, so that hovering over it again
-  // does not send it once per pointer move.
-  const TElement* HoverElement = nullptr;
-  bool HoverShown = false;
   // Elements hidden while the page scrolled under a drag, shown again afterwards.
   std::vector<TElement*> ScrollHidden;
   TPageContextMenu* PageMenu;

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Cut, copy, paste and duplicate through the system clipboard.
-#include "ComponentNumbers.h"
 #include "Editor.h"
 
 #include "Bauteil.h"
 #include "ClipboardElements.h"
 #include "ClipboardTexts.h"
+#include "ComponentNumbers.h"
+#include "DocumentModel.h"
 #include "ElementHit.h"
 #include "ElementSettings.h"
 #include "ElementWalk.h"
@@ -20,7 +21,7 @@
 #include <QMimeData>
 
 void TEditor::Copy() {
-  if (LeftDown || Tool.LabelGrabbed()) return;
+  if (LeftDown || LabelGrabbed()) return;
   QByteArray block = WriteClipboardElements(PageData->Elements);
   // Nothing selected keeps what the clipboard holds.
   if (block.size() < MinClipboardBlock) return;
@@ -33,13 +34,13 @@ void TEditor::Copy() {
 void TEditor::Cut() {
   if (LeftDown) return;
   Copy();
-  DeleteSelection();
+  EditCommands.DeleteSelection();
 }
 
 void TEditor::Duplicate() {
   // Without a selection the copy would keep the clipboard, and the paste bring back whatever
   // was on it.
-  if (LeftDown || Tool.LabelGrabbed() || !HasSelection()) return;
+  if (LeftDown || LabelGrabbed() || !HasSelection()) return;
   Copy();
   Paste();
 }
@@ -52,7 +53,7 @@ bool TEditor::ClipboardOffersPaste() {
 
 void TEditor::Paste() {
   // Repeated placing pastes from the press that dropped the previous copy.
-  if ((LeftDown && !RepeatPlacing) || Building || Tool.LabelGrabbed()) return;
+  if ((LeftDown && !RepeatPlacing) || Building || LabelGrabbed()) return;
   CapturePending();
   HideSizeHandles();
   HideNodeHandles();
@@ -69,9 +70,12 @@ void TEditor::Paste() {
     }
     // Anything may be on the clipboard under our name: it is read aside, and the page takes
     // the elements only when all of them could be read.
-    LoadedComponents.clear();
+    TDocumentChange arrived;
+    arrived.Page = PageData;
+    // Nothing is kept before the elements are placed, which records the change.
+    arrived.Modified = false;
     TElementReadContext context = ReadContext();
-    context.LoadedComponents = &LoadedComponents;
+    context.LoadedComponents = &arrived.Arrived;
     TElementList pasted;
     try {
       pasted = ReadClipboardElements(block, context);
@@ -86,6 +90,7 @@ void TEditor::Paste() {
       ConnectElement(*element);
       PageData->Elements.push_back(std::move(element));
     }
+    DocumentModel->AfterChange(std::move(arrived));
     if (Events.OnLinksChanged) Events.OnLinksChanged(*this);
   } else if (data && data->hasText()) {
     PushUndo();
@@ -110,7 +115,7 @@ void TEditor::AdoptPasted(size_t first) {
   TElementList& elements = PageData->Elements;
   for (size_t i = first; i < elements.size(); ++i)
     elements[i]->SetFormSheet(Layer == 1);
-  NumberPlacedComponents(*PageData, first);
+  NumberPlacedComponents(*PageData, first, DocumentModel->NumberingLists(*PageData));
   // The component editor shows its contacts framed, and so pasted ones join them framed.
   if (ReferencePointMode)
     for (size_t i = first; i < elements.size(); ++i)

@@ -37,7 +37,7 @@ struct TEditorEvents {
   TNotify OnComponentChanged;
   // Selected elements are about to be deleted, or the page is destroyed.
   TNotify OnElementsRemoved;
-  // Elements arrived by paste or drop.
+  // Elements arrived by paste or drop; the document model has already linked their components.
   TNotify OnLinksChanged;
   // A component placed from the library asks for its value.
   std::function<void(TEditor&, TBauteil&)> OnAskValue;

@@ -1,20 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The undo and redo history of a page canvas.
+// Undo and redo of a page canvas. The history is the document model's; the canvas guards
+// the steps against work under way and shows their outcome.
 #include "Editor.h"
 
+#include "DocumentModel.h"
 #include "PageData.h"
 
 void TEditor::PushUndo() {
-  UndoSteps.Push(*PageData, ComponentPageNumbers && *ComponentPageNumbers);
+  DocumentModel->PushUndo(*PageData);
   FireChange();
 }
 
 void TEditor::CapturePending() {
-  UndoSteps.CapturePending(*PageData);
+  DocumentModel->CapturePending(*PageData);
 }
 
 void TEditor::ClearPending() {
-  UndoSteps.ClearPending();
+  DocumentModel->ClearPending(*PageData);
 }
 
 void TEditor::Undo() {
@@ -26,37 +28,36 @@ void TEditor::Redo() {
 }
 
 bool TEditor::CanUndo() const {
-  return UndoSteps.CanUndo();
+  return DocumentModel->CanUndo(*PageData);
 }
 
 bool TEditor::CanRedo() const {
-  return UndoSteps.CanRedo();
+  return DocumentModel->CanRedo(*PageData);
 }
 
 void TEditor::ClearHistory() {
-  UndoSteps.Clear();
+  DocumentModel->History(*PageData).Clear();
+}
+
+const TUndoHistory& TEditor::History() const {
+  return DocumentModel->History(*PageData);
 }
 
 void TEditor::StepHistory(bool undo) {
   // A drag, a multi-click element or a placing under way holds elements of the page.
   if (LeftDown || Building || ToolMode == tmPlacing) return;
-  if (undo ? !UndoSteps.CanUndo() : !UndoSteps.CanRedo()) return;
+  if (undo ? !CanUndo() : !CanRedo()) return;
   HideOverlays();
   HideSizeHandles();
   HideNodeHandles();
   // The node handles point into elements that are about to go.
   SelectionHandles.Changer.Clear();
-  bool numbers = ComponentPageNumbers && *ComponentPageNumbers;
-  LoadedComponents.clear();
-  TElementReadContext context = ReadContext();
-  context.LoadedComponents = &LoadedComponents;
-  const bool stepped = undo ? UndoSteps.Undo(*PageData, numbers, context)
-                            : UndoSteps.Redo(*PageData, numbers, context);
-  if (stepped) {
-    if (ComponentPageNumbers) *ComponentPageNumbers = numbers;
+  // The model links the page's new components with the document and refreshes what
+  // depends on the switch the step may have turned.
+  if (undo ? DocumentModel->Undo(*PageData, ReadContext())
+           : DocumentModel->Redo(*PageData, ReadContext()))
     for (const TElementPtr& element : PageData->Elements)
       ConnectElement(*element);
-  }
   update();
   FireChange();
 }

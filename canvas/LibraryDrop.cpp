@@ -2,10 +2,9 @@
 // Components dragged from the library onto the page. The drop works in every tool and
 // leaves the tool as it is.
 #include "Bauteil.h"
-#include "ComponentLinks.h"
 #include "ComponentNumbers.h"
+#include "DocumentModel.h"
 #include "Editor.h"
-#include "ElementWalk.h"
 #include "LibraryDragData.h"
 #include "PageData.h"
 #include "SelectionBox.h"
@@ -95,9 +94,12 @@ void TEditor::dropEvent(QDropEvent* event) {
 bool TEditor::InsertDropped(const QByteArray& bytes) {
   ApplyMapping();
   TElementList read;
-  std::vector<TElement*> loaded;
+  TDocumentChange arrived;
+  arrived.Page = PageData;
+  // The drop records the change; a drag that leaves again changes nothing.
+  arrived.Modified = false;
   TElementReadContext context = ReadContext();
-  context.LoadedComponents = &loaded;
+  context.LoadedComponents = &arrived.Arrived;
   try {
     TStreamReader stream(bytes);
     ReadElementList(stream, read, context);
@@ -118,10 +120,10 @@ bool TEditor::InsertDropped(const QByteArray& bytes) {
     PageData->Elements.push_back(std::move(element));
   }
   // The entry's number is that of the library; on the page it takes the next free one.
-  NumberPlacedComponents(*PageData, first);
-  // A family dropped together finds itself again; a parent whose identity the page already
-  // knows takes a new one, and its children follow it.
-  RebuildParentChildLinks(CollectComponents(PageData->Elements), loaded);
+  NumberPlacedComponents(*PageData, first, DocumentModel->NumberingLists(*PageData));
+  // A family dropped together finds itself again; a parent whose identity the document
+  // already knows takes a new one, and its children follow it.
+  DocumentModel->AfterChange(std::move(arrived));
   if (Events.OnLinksChanged) Events.OnLinksChanged(*this);
 
   const int grid = std::max(1, PageData->GridPitch);

@@ -11,9 +11,12 @@ TNodeMenu::TNodeMenu(TEditor& page) : QMenu(&page) {
   RemoveNode = addAction(UiText(txNodeRemove, language));
   CutLine = addAction(UiText(txNodeCutLine, language));
   SnapToGrid = addAction(UiText(txNodesToGrid, language));
-  connect(RemoveNode, &QAction::triggered, this, [&page] { page.RemoveNode(); });
-  connect(CutLine, &QAction::triggered, this, [&page] { page.CutAtNode(); });
-  connect(SnapToGrid, &QAction::triggered, this, [&page] { page.SnapNodesToGrid(); });
+  connect(RemoveNode, &QAction::triggered, this,
+          [this, &page] { page.Commands().RemoveNode(Element, Node); });
+  connect(CutLine, &QAction::triggered, this,
+          [this, &page] { page.Commands().CutAtNode(Element, Node); });
+  connect(SnapToGrid, &QAction::triggered, this,
+          [this, &page] { page.Commands().SnapNodesToGrid(Element, Node); });
 }
 
 void TNodeMenu::Prepare(TElement& element, int node) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PageContextMenu.h"
 
+#include "Bemassung.h"
 #include "DimensionFixing.h"
 #include "EditTexts.h"
 #include "Editor.h"
@@ -50,18 +51,22 @@ TPageContextMenu::TPageContextMenu(TEditor& page) : QMenu(&page), Page(page) {
   connect(Copy, &QAction::triggered, this, [this] { Page.Copy(); });
   connect(Paste, &QAction::triggered, this, [this] { Page.Paste(); });
   connect(Duplicate, &QAction::triggered, this, [this] { Page.Duplicate(); });
-  connect(Delete, &QAction::triggered, this, [this] { Page.DeleteSelection(); });
-  connect(ToFront, &QAction::triggered, this, [this] { Page.BringToFront(); });
-  connect(ToBack, &QAction::triggered, this, [this] { Page.SendToBack(); });
-  connect(Rotate, &QAction::triggered, this, [this] { Page.RotateDialog(); });
-  connect(Scale, &QAction::triggered, this, [this] { Page.ScaleDialog(); });
-  connect(MirrorHorizontal, &QAction::triggered, this, [this] { Page.MirrorHorizontally(); });
-  connect(MirrorVertical, &QAction::triggered, this, [this] { Page.MirrorVertically(); });
-  connect(Colorize, &QAction::triggered, this, [this] { Page.RecolorSelection(); });
-  connect(Group, &QAction::triggered, this, [this] { Page.GroupSelection(); });
-  connect(Ungroup, &QAction::triggered, this, [this] { Page.UngroupSelection(); });
-  connect(FixDimension, &QAction::triggered, this, [this] { Page.FixDimensions(); });
-  connect(UnfixDimension, &QAction::triggered, this, [this] { Page.UnfixDimensions(); });
+  // The editing items run the page's commands on the selection.
+  const auto command = [this](QAction* action, void (TSelectionCommands::*run)()) {
+    connect(action, &QAction::triggered, this, [this, run] { (Page.Commands().*run)(); });
+  };
+  command(Delete, &TSelectionCommands::DeleteSelection);
+  command(ToFront, &TSelectionCommands::BringToFront);
+  command(ToBack, &TSelectionCommands::SendToBack);
+  command(Rotate, &TSelectionCommands::RotateDialog);
+  command(Scale, &TSelectionCommands::ScaleDialog);
+  command(MirrorHorizontal, &TSelectionCommands::MirrorHorizontally);
+  command(MirrorVertical, &TSelectionCommands::MirrorVertically);
+  command(Group, &TSelectionCommands::GroupSelection);
+  command(Ungroup, &TSelectionCommands::UngroupSelection);
+  command(FixDimension, &TSelectionCommands::FixDimensions);
+  command(UnfixDimension, &TSelectionCommands::UnfixDimensions);
+  connect(Colorize, &QAction::triggered, this, [this] { Page.Commands().RecolorSelection(); });
 }
 
 void TPageContextMenu::Prepare(bool elementUnderPointer) {
@@ -78,15 +83,14 @@ void TPageContextMenu::Prepare(bool elementUnderPointer) {
   Group->setEnabled(selected >= 2);
   Ungroup->setEnabled(anySelectedGroup);
 
-  const std::vector<TElement*> dimensions = TopLevelSelectedDimensions(elements);
-  const TDimensionFixing& fixing = DimensionFixing();
-  const bool known = !dimensions.empty() && fixing.IsAutomatic;
-  FixDimension->setVisible(known);
-  UnfixDimension->setVisible(known);
-  if (known) {
-    const auto automatic = [&](const TElement* d) { return fixing.IsAutomatic(*d); };
+  // Fixing is offered for a selected dimension at the top level of the page.
+  const std::vector<TBemassung*> dimensions = TopLevelSelectedDimensions(elements);
+  const bool offered = !dimensions.empty();
+  FixDimension->setVisible(offered);
+  UnfixDimension->setVisible(offered);
+  if (offered) {
+    const auto automatic = [](const TBemassung* d) { return d->Automatic; };
     FixDimension->setEnabled(std::any_of(dimensions.begin(), dimensions.end(), automatic));
-    UnfixDimension->setEnabled(std::any_of(dimensions.begin(), dimensions.end(),
-                                           [&](const TElement* d) { return !automatic(d); }));
+    UnfixDimension->setEnabled(!std::all_of(dimensions.begin(), dimensions.end(), automatic));
   }
 }

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Placing mode: pasted and duplicated elements hang on the pointer until dropped.
+// Placing mode: pasted and duplicated elements hang on the pointer until dropped. The
+// placing tool moves and drops them; the canvas starts it, keeps the pointer inside the
+// page area and decides what follows.
 #include "Editor.h"
 
 #include "PageData.h"
+#include "PlacingTool.h"
 #include "SelectionBox.h"
 
 #include <QCursor>
@@ -15,7 +18,7 @@ constexpr int ClientMargin = 4;
 constexpr int TopLeftMargin = 20;
 } // namespace
 
-QPointF TEditor::PlacingPointer(QPointF pointer) const {
+QPointF TEditor::ConfinedPointer(QPointF pointer) const {
   const QPoint scroll = ScrollPosition();
   const QSize client = ClientSize();
   const double left = scroll.x() + TopLeftMargin, top = scroll.y() + TopLeftMargin;
@@ -36,29 +39,11 @@ void TEditor::StartPlacing() {
   // The centre of the elements hangs on the pointer.
   const QPointF centre =
       QPointF(ToPagePixels({(box->Left + box->Right) / 2, (box->Top + box->Bottom) / 2}));
-  Tool.StartPlacing(centre);
-  const QPointF pointer = PlacingPointer(mapFromGlobal(QCursor::pos()));
+  TPlacingTool& placing = Placing();
+  placing.Start(centre);
+  const QPointF pointer = ConfinedPointer(mapFromGlobal(QCursor::pos()));
   QCursor::setPos(mapToGlobal(pointer.toPoint()));
-  Tool.Move(pointer, {});
-}
-
-void TEditor::DropPlaced() {
-  HideOverlays();
-  if (Tool.Placing()) {
-    PushUndo();
-    Tool.Release(PlacingPointer(mapFromGlobal(QCursor::pos())), {});
-  } else {
-    ClearPending();
-  }
-  DraggingPlaced = false;
-  update();
-  if (RepeatPlacing) {
-    Paste();
-    if (DraggingPlaced) return;
-  }
-  RepeatPlacing = false;
-  ToolMode = tmStandard;
-  if (Events.OnToolFinished) Events.OnToolFinished(*this);
+  placing.Hover(pointer, {});
 }
 
 void TEditor::hideEvent(QHideEvent* event) {
@@ -69,22 +54,22 @@ void TEditor::hideEvent(QHideEvent* event) {
 }
 
 void TEditor::CancelPlacing() {
-  Tool.CancelPlacing();
+  Placing().Finish();
+}
+
+void TEditor::PlacingEnded(bool cancelled) {
   HideOverlays();
   DraggingPlaced = false;
-  // What was not dropped goes, as if it had never been pasted.
-  TElementList& elements = PageData->Elements;
-  ApplyMapping();
-  for (const TElementPtr& element : elements)
-    if (element->Selected) update(element->GetScreenRect());
-  std::erase_if(elements, [](const TElementPtr& e) { return e->Selected; });
-  HideSizeHandles();
-  HideNodeHandles();
-  SelectionHandles.Changer.Clear();
-  ClearPending();
+  update();
+  if (!cancelled && RepeatPlacing) {
+    Paste();
+    if (DraggingPlaced) return;
+  }
   RepeatPlacing = false;
   ToolMode = tmStandard;
-  update();
-  FireChange();
+  if (cancelled) {
+    update();
+    FireChange();
+  }
   if (Events.OnToolFinished) Events.OnToolFinished(*this);
 }

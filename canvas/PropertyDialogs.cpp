@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PropertyDialogs.h"
 
-#include <array>
-
 TPropertyDialog PropertyDialogFor(TElementKind kind) {
   switch (kind) {
   case ekPolyline:
@@ -24,9 +22,4 @@ TPropertyDialog PropertyDialogFor(TElementKind kind) {
   default:
     return TPropertyDialog::OutlineFill;
   }
-}
-
-TOpenProperties& PropertyDialog(TPropertyDialog dialog) {
-  static std::array<TOpenProperties, PropertyDialogCount> dialogs;
-  return dialogs[static_cast<size_t>(dialog)];
 }

@@ -3,6 +3,7 @@
 
 #include "Element.h"
 
+#include <array>
 #include <functional>
 
 class TEditor;
@@ -22,8 +23,15 @@ constexpr int PropertyDialogCount = 8;
 
 TPropertyDialog PropertyDialogFor(TElementKind kind);
 
-// Opens a property dialog for the element of the page. The dialogs belong to the program, not
-// to a page: whoever creates them enters how each is opened; a dialog not entered is not
-// opened.
+// Opens a property dialog for the element of the page.
 using TOpenProperties = std::function<void(TEditor& page, TElement& element)>;
-TOpenProperties& PropertyDialog(TPropertyDialog dialog);
+
+// How each dialog opens. The dialogs belong to the program, not to a page: the window that
+// makes them fills this in and hands it to its page canvases and its library panel
+// (TCanvasServices). A dialog not entered is not opened.
+struct TPropertyDialogs {
+  std::array<TOpenProperties, PropertyDialogCount> Open;
+
+  TOpenProperties& operator[](TPropertyDialog dialog) { return Open[size_t(dialog)]; }
+  const TOpenProperties& operator[](TPropertyDialog dialog) const { return Open[size_t(dialog)]; }
+};

@@ -3,14 +3,16 @@
 
 #include "CliTexts.h"
 #include "DocumentFileIO.h"
+#include "DocumentModel.h"
+#include "PageSelection.h"
 #include "PartsListExport.h"
 #include "PartsListLines.h"
 #include "PartsListSource.h"
 #include "PartsListTexts.h"
+#include "TextExpansion.h"
 #include "Windows1252.h"
 
 #include <optional>
-#include <set>
 
 namespace {
 struct TBomOptions {
@@ -52,23 +54,6 @@ QString ParseBomArguments(const QStringList& args, TBomOptions& options, int l) 
   return {};
 }
 
-// "1,3-5" as page indices from 0; nothing when the list is not made of numbers from 1 on.
-std::optional<std::set<int>> ParsePageList(const QString& list) {
-  std::set<int> pages;
-  for (const QString& part : list.split(u',')) {
-    const QStringList ends = part.trimmed().split(u'-');
-    if (ends.size() > 2) return std::nullopt;
-    bool okFirst = false, okLast = false;
-    const int first = ends.front().toInt(&okFirst);
-    const int last = ends.back().toInt(&okLast);
-    if (!okFirst || !okLast || first < 1 || last < first) return std::nullopt;
-    // A range is checked against the document later; this bounds the work for absurd ones.
-    if (last - first > 100000) return std::nullopt;
-    for (int page = first; page <= last; ++page)
-      pages.insert(page - 1);
-  }
-  return pages;
-}
 } // namespace
 
 int Bom(const TCli& cli, const QStringList& arguments) {
@@ -76,15 +61,16 @@ int Bom(const TCli& cli, const QStringList& arguments) {
   TBomOptions options;
   if (const QString why = ParseBomArguments(arguments, options, l); !why.isEmpty())
     return Usage(cli, why);
-  std::optional<std::set<int>> pages;
+  std::optional<std::vector<int>> pages;
   if (!options.Pages.isEmpty()) {
-    pages = ParsePageList(options.Pages);
+    pages = ParsePageSelection(options.Pages);
     if (!pages) return Usage(cli, UiText(txCliBomBadPages, l, options.Pages));
   }
   TDocument document;
-  if (const TFileError error = LoadDocumentFile(options.In, document, {}, l))
+  if (const TFileError error = TDocumentModel::LoadInto(document, options.In, l))
     return Report(cli, error, CliCannotRead);
   ReportNotes(cli, options.In, document.ReadNotes);
+  const TDocumentTextExpansion expansion(document);
   const int pageCount = int(document.Pages.size());
   std::vector<int> chosen;
   if (pages) {

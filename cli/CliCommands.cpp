@@ -4,26 +4,41 @@
 #include "BomCommand.h"
 #include "CliContext.h"
 #include "ExportCommand.h"
+#include "PrintCommand.h"
 #include "RenderCommand.h"
 #include "RenumberCommand.h"
+#include "ThumbnailCommand.h"
 
 #include "CliTexts.h"
 #include "DataFolder.h"
+#include "DesktopTexts.h"
 #include "DocumentFileIO.h"
+#include "DocumentModel.h"
 #include "DocumentStream.h"
 #include "ElementListStream.h"
 #include "ElementWalk.h"
+#include "ExportTexts.h"
 #include "PartsListTexts.h"
+#include "PrintTexts.h"
 #include "SafeFileWriter.h"
 #include "Settings.h"
 #include "Stream.h"
+#include "TextExpansion.h"
 
 #include <map>
 #include <optional>
 
+namespace {
+// The help text: the commands of each area in turn.
+QString HelpText(int language) {
+  return UiText(txCliHelp, language) + UiText(txCliHelpBom, language) +
+         UiText(txCliHelpExport, language) + UiText(txCliHelpPrint, language) +
+         UiText(txCliHelpDesktop, language);
+}
+} // namespace
+
 int Usage(const TCli& cli, const QString& why) {
-  cli.Err << "velto-cli: " << why << "\n"
-          << UiText(txCliHelp, cli.Language) << UiText(txCliHelpBom, cli.Language);
+  cli.Err << "velto-cli: " << why << "\n" << HelpText(cli.Language);
   return CliUsage;
 }
 
@@ -41,8 +56,6 @@ QString OutputPath(const QString& argument) {
   return argument == u"-" ? QStringLiteral("/dev/stdout") : argument;
 }
 
-namespace {
-
 // Page files and form sheets are told apart from documents by their extension alone: a page
 // file has a document's header and a form sheet has none at all.
 TFileVariant VariantOfPath(const QString& path) {
@@ -51,28 +64,32 @@ TFileVariant VariantOfPath(const QString& path) {
   return TFileVariant::Document;
 }
 
-// Reads any of the three variants into an empty document; a form sheet lands on one page.
 TFileError LoadAnyFile(const TCli& cli, const QString& path, TFileVariant variant,
-                       TDocument& document) {
+                       TDocumentModel& model, const TDocumentReadOptions& options) {
   switch (variant) {
   case TFileVariant::PageFile:
-    return AppendPageFile(path, document);
+    return model.AppendPageFile(path, options);
   case TFileVariant::FormSheet:
-    document.AddPage(FirstPageName(cli.Language));
-    document.CurrentPage = 0;
-    return LoadFormSheetFile(path, document);
+    model.Document().AddPage(FirstPageName(cli.Language));
+    model.Document().CurrentPage = 0;
+    return model.LoadFormSheet(path, options);
   default:
-    return LoadDocumentFile(path, document, {}, cli.Language);
+    return model.Load(path, cli.Language, options);
   }
 }
 
+namespace {
+
 int Convert(const TCli& cli, const QString& in, const QString& out) {
   const TFileVariant variant = VariantOfPath(in);
-  TDocument document;
-  if (const TFileError error = LoadAnyFile(cli, in, variant, document))
+  TDocumentModel model;
+  if (const TFileError error = LoadAnyFile(cli, in, variant, model))
     return Report(cli, error, CliCannotRead);
-  ReportNotes(cli, in, document.ReadNotes);
-  if (const TFileError error = SaveDocumentFile(OutputPath(out), document, variant, false))
+  ReportNotes(cli, in, model.Document().ReadNotes);
+  // Texts with variables are laid out anew when written, with the values of this document.
+  const TDocumentTextExpansion expansion(model.Document());
+  if (const TFileError error =
+          SaveDocumentFile(OutputPath(out), model.Document(), variant, false))
     return Report(cli, error, CliCannotWrite);
   return CliOk;
 }
@@ -102,9 +119,10 @@ int Info(const TCli& cli, const QString& path) {
   } catch (const TReadError& e) {
     return Report(cli, {TFileError::Damaged, path, e.Message()}, CliCannotRead);
   }
-  TDocument document;
-  if (const TFileError error = LoadAnyFile(cli, path, variant, document))
+  TDocumentModel model;
+  if (const TFileError error = LoadAnyFile(cli, path, variant, model))
     return Report(cli, error, CliCannotRead);
+  const TDocument& document = model.Document();
 
   const int l = cli.Language;
   auto number = [](auto n) { return QString::number(n); };
@@ -171,9 +189,10 @@ int RunCli(const QStringList& arguments, QTextStream* out, QTextStream* err,
   if (rest.isEmpty()) return Usage(cli, UiText(txCliNoCommand, cli.Language));
   const QString command = rest.takeFirst();
   if (command == u"--help" || command == u"-h" || command == u"help") {
-    cli.Out << UiText(txCliHelp, cli.Language) << UiText(txCliHelpBom, cli.Language);
+    cli.Out << HelpText(cli.Language);
     return CliOk;
   }
+  if (command == u"--version") return Version(cli);
   if (command == u"convert") {
     if (rest.size() != 2) return Usage(cli, UiText(txCliConvertArguments, cli.Language));
     return Convert(cli, rest[0], rest[1]);
@@ -186,5 +205,7 @@ int RunCli(const QStringList& arguments, QTextStream* out, QTextStream* err,
   if (command == u"export") return Export(cli, rest);
   if (command == u"renumber") return Renumber(cli, rest);
   if (command == u"bom") return Bom(cli, rest);
+  if (command == u"print") return Print(cli, rest);
+  if (command == u"thumbnail") return Thumbnail(cli, rest);
   return Usage(cli, UiText(txCliUnknownCommand, cli.Language, command));
 }

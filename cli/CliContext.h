@@ -2,9 +2,14 @@
 #pragma once
 
 #include "CliCommands.h"
+#include "DocumentFile.h"
 #include "FileMessages.h"
 
 #include <QTextStream>
+
+class TDocumentModel;
+
+class QImage;
 
 // Where a command writes and in which language it speaks.
 struct TCli {
@@ -24,3 +29,14 @@ void ReportNotes(const TCli& cli, const QString& path, const TReadNotes& notes);
 
 // Where an output named on the command line goes: "-" is standard output.
 QString OutputPath(const QString& argument);
+// The kind of file a path names, told by its extension.
+TFileVariant VariantOfPath(const QString& path);
+// Reads a document, page file or form sheet into the model's empty document; a form sheet
+// lands on one page.
+TFileError LoadAnyFile(const TCli& cli, const QString& path, TFileVariant variant,
+                       TDocumentModel& model, const TDocumentReadOptions& options = {});
+// The read options of a document that is drawn: dimensions measure with the scale of the
+// page they lie on.
+TDocumentReadOptions DrawingReadOptions();
+// Writes a picture as a PNG file, reporting a failure; gives the exit code.
+int WritePng(const TCli& cli, const QImage& image, const QString& path);

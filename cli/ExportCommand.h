@@ -5,5 +5,6 @@
 
 #include <QStringList>
 
-// velto-cli export svg IN OUT.svg [--page N]: one page as an SVG picture.
+// velto-cli export FORMAT IN OUT [--page N] [--area page|elements] [--dpi D] [--bw]: one page,
+// or all its elements, as a picture file of the export dialog's types.
 int Export(const TCli& cli, const QStringList& arguments);

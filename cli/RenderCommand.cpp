@@ -3,9 +3,11 @@
 
 #include "CliTexts.h"
 #include "DocumentFileIO.h"
+#include "DocumentModel.h"
 #include "EditorSettings.h"
 #include "PagePainter.h"
 #include "SafeFileWriter.h"
+#include "TextExpansion.h"
 #include "ViewState.h"
 
 #include <QBuffer>
@@ -65,16 +67,11 @@ int Render(const TCli& cli, const QStringList& arguments) {
   if (const QString why = ParseRenderArguments(arguments, options, l); !why.isEmpty())
     return Usage(cli, why);
   TDocument document;
-  // Dimensions measure with the scale of the page they lie on.
-  TDocumentReadOptions read;
-  read.ContextForPage = [](TPageData& page) {
-    TElementReadContext context;
-    context.OnGetScale = [&page] { return page.Scale; };
-    return context;
-  };
-  if (const TFileError error = LoadDocumentFile(options.In, document, read, l))
+  if (const TFileError error =
+          TDocumentModel::LoadInto(document, options.In, l, DrawingReadOptions()))
     return Report(cli, error, CliCannotRead);
   ReportNotes(cli, options.In, document.ReadNotes);
+  const TDocumentTextExpansion expansion(document);
   const int pageCount = static_cast<int>(document.Pages.size());
   const int pageNumber = options.Page > 0 ? options.Page : document.CurrentPage + 1;
   if (pageNumber > pageCount)
@@ -105,11 +102,5 @@ int Render(const TCli& cli, const QStringList& arguments) {
     if (options.Grid) painter.PaintGrid(canvas, paint);
     painter.PaintOnCanvas(canvas, paint.Mapping, false, false);
   }
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  QString why;
-  if (image.save(&buffer, "PNG") && WriteFileSafely(OutputPath(options.Out), png, false, &why))
-    return CliOk;
-  return Report(cli, {TFileError::CannotWrite, options.Out, why}, CliCannotWrite);
+  return WritePng(cli, image, OutputPath(options.Out));
 }

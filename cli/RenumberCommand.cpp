@@ -3,8 +3,10 @@
 
 #include "CliTexts.h"
 #include "DocumentFileIO.h"
+#include "DocumentModel.h"
 #include "NumberingTexts.h"
 #include "Renumbering.h"
+#include "TextExpansion.h"
 
 #include <algorithm>
 
@@ -70,9 +72,10 @@ int Renumber(const TCli& cli, const QStringList& arguments) {
   if (const QString why = ParseRenumberArguments(arguments, options, l); !why.isEmpty())
     return Usage(cli, why);
   TDocument document;
-  if (const TFileError error = LoadDocumentFile(options.In, document, {}, l))
+  if (const TFileError error = TDocumentModel::LoadInto(document, options.In, l))
     return Report(cli, error, CliCannotRead);
   ReportNotes(cli, options.In, document.ReadNotes);
+  const TDocumentTextExpansion expansion(document);
   const int pageCount = static_cast<int>(document.Pages.size());
   std::vector<int> pages;
   for (const int page : options.Pages) {

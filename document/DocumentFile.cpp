@@ -5,6 +5,7 @@
 #include "DocumentStream.h"
 #include "FileVersion.h"
 #include "Stream.h"
+#include "TextExpansion.h"
 
 #include <algorithm>
 
@@ -74,6 +75,8 @@ void ReadPages(TStreamReader& stream, TDocument& document, const TDocumentReadOp
     document.ComponentPageNumbers = switches.ComponentPageNumbers;
     document.PageTabNumbers = switches.PageTabNumbers;
   }
+  // Only now are the page count, the parents and the switch for page numbers known.
+  TTextExpander(document).RefreshTexts(firstNew);
   const int count = static_cast<int>(document.Pages.size());
   if (append) {
     document.CurrentPage = count - 1;
@@ -211,5 +214,9 @@ void ReadFormSheetBytes(const QByteArray& bytes, TDocument& document, TPageData&
     page.Elements.push_back(std::move(element));
   }
   RebuildParentChildLinks(document, loaded);
+  // The sheet goes onto the page it is read into, or the current page when it is read aside.
+  const TTextExpander expander(document);
+  const int pageIndex = expander.PageIndexOf(&page);
+  expander.RefreshTexts(page.Elements, pageIndex >= 0 ? pageIndex : document.CurrentPage);
   document.Modified = true;
 }

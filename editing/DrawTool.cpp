@@ -68,14 +68,15 @@ void TDrawTool::Release(QPointF /*pointer*/, Qt::KeyboardModifiers /*modifiers*/
   if (Figure) ReleaseFigure();
 }
 
-bool TDrawTool::Readout(TFloatPoint& offset) const {
-  if (Figure) {
-    offset = {Corner.X - First.X, Corner.Y - First.Y};
-    // A square shows its side on both axes.
-    if (Squared) offset.X = offset.Y = std::max(offset.X, offset.Y);
-    return true;
-  }
-  return false;
+bool TDrawTool::Readout(QString& third, QString& fourth) const {
+  if (!Figure) return false;
+  TFloatPoint offset{Corner.X - First.X, Corner.Y - First.Y};
+  // A square shows its side on both axes.
+  if (Squared) offset.X = offset.Y = std::max(offset.X, offset.Y);
+  const double scale = Page.Page().Scale;
+  third = QStringLiteral("dX: ") + LengthText(offset.X, scale);
+  fourth = QStringLiteral("dY: ") + LengthText(offset.Y, scale);
+  return true;
 }
 
 void TDrawTool::ShowPreview() {
@@ -223,8 +224,8 @@ void TDrawTool::ShowSegmentInfo() {
   Page.InfoText(angle, Navy, length);
 }
 
-bool TDrawTool::Finish() {
-  if (!Path) return false;
+void TDrawTool::Finish() {
+  if (!Path) return Page.ToolFinished();
   TPointListElement& path = *Path;
   Path = nullptr;
   HidePreview();
@@ -244,7 +245,6 @@ bool TDrawTool::Finish() {
     Discard(path);
   else
     Keep(path);
-  return true;
 }
 
 // Connection dot.

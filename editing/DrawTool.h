@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CreationPreview.h"
+#include "Tool.h"
 #include "ToolMode.h"
 #include "ToolPage.h"
 
@@ -16,30 +17,37 @@ class TPointListElement;
 // The element being created is the last of the page's list and is shown by a preview while
 // the page's picture leaves it out. A figure too small to see, or a line with too few points,
 // is taken off again and leaves no undo step.
-class TDrawTool {
+class TDrawTool : public TTool {
 public:
   // Rectangles and circles smaller than this on either axis are discarded (0.5 mm).
   static constexpr float MinFigureSize = 5;
 
-  explicit TDrawTool(TToolPage& page) : Page(page) {}
+  // The tool of one mode: rectangle, circle, lines, polygon, Bezier or connection dot.
+  TDrawTool(TToolPage& page, TToolMode mode) : Mode(mode), Page(page) {}
   TDrawTool(const TDrawTool&) = delete;
   TDrawTool& operator=(const TDrawTool&) = delete;
 
-  TToolMode Mode = tmRectangle;
+  const TToolMode Mode;
 
-  // The pointer in the page's device pixels.
-  void Press(QPointF pointer, Qt::KeyboardModifiers modifiers);
-  void Move(QPointF pointer, Qt::KeyboardModifiers modifiers);
-  void Release(QPointF pointer, Qt::KeyboardModifiers modifiers);
-  // Right button or Esc: ends the element being built; false when none was.
-  bool Finish();
+  // The pointer in the page's device pixels. Moves with and without the button are alike:
+  // the floating point of a line follows the pointer either way.
+  void Press(QPointF pointer, Qt::KeyboardModifiers modifiers) override;
+  void Move(QPointF pointer, Qt::KeyboardModifiers modifiers) override;
+  void Hover(QPointF pointer, Qt::KeyboardModifiers modifiers) override {
+    Move(pointer, modifiers);
+  }
+  void Release(QPointF pointer, Qt::KeyboardModifiers modifiers) override;
+  // Right button or Esc: ends the element being built, or else the tool.
+  void Finish() override;
 
   // A multi-click element is being built.
-  bool Building() const { return Path != nullptr; }
+  bool Building() const override { return Path != nullptr; }
   // A rectangle or circle is being dragged open.
   bool Dragging() const { return Figure != nullptr; }
-  // The status read-out of a running drag or building: the offsets from the press point.
-  bool Readout(TFloatPoint& offset) const;
+  bool Creating() const override { return Building() || Dragging(); }
+  // The status read-out of a figure being dragged: its extent. Otherwise the page's: the
+  // offset from the press point.
+  bool Readout(QString& third, QString& fourth) const override;
 
 private:
   void PressFigure(TFloatPoint at);

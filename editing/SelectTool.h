@@ -8,6 +8,7 @@
 #include "MagnetSnap.h"
 #include "RubberBand.h"
 #include "Selector.h"
+#include "Tool.h"
 #include "ToolPage.h"
 
 #include <QPointF>
@@ -17,25 +18,38 @@ class TBauteil;
 class TText;
 
 // The standard tool: picking elements by click and frame, and dragging them, their size
-// handles and their nodes.
+// handles and their nodes (SelectToolDrags.cpp). The right button opens the page's menus, a
+// double click the property dialog.
 //
 // A press decides what the drag does; the first move after it starts the drag (records the
 // page for undo, takes the dragged elements out of the picture and shows a preview of
 // them); later moves only change the preview; the release applies the drag to the elements
 // once and shows the handles again. A press and release without a move change nothing but
 // the selection.
-class TSelectTool {
+class TSelectTool : public TTool {
 public:
   explicit TSelectTool(TToolPage& page) : Page(page) {}
   TSelectTool(const TSelectTool&) = delete;
   TSelectTool& operator=(const TSelectTool&) = delete;
 
   // The pointer in the page's device pixels.
-  void Press(QPointF pointer, Qt::KeyboardModifiers modifiers);
-  void Move(QPointF pointer, Qt::KeyboardModifiers modifiers);
-  void Release(QPointF pointer, Qt::KeyboardModifiers modifiers);
-  // The pointer moves with no button down: the pointer shape tells what a press would grab.
-  void Hover(QPointF pointer, Qt::KeyboardModifiers modifiers);
+  void Press(QPointF pointer, Qt::KeyboardModifiers modifiers) override;
+  void Move(QPointF pointer, Qt::KeyboardModifiers modifiers) override;
+  void Release(QPointF pointer, Qt::KeyboardModifiers modifiers) override;
+  // The pointer moves with no button down: the pointer shape tells what a press would grab,
+  // and the status bar what lies under the pointer (a component's identifier and value, a
+  // wire's length).
+  void Hover(QPointF pointer, Qt::KeyboardModifiers modifiers) override;
+  void RightPress(QPointF pointer, Qt::KeyboardModifiers modifiers) override;
+  bool DoubleClick(QPointF pointer, Qt::MouseButton button,
+                   Qt::KeyboardModifiers modifiers) override;
+  // Esc: the selection goes.
+  void Finish() override;
+  void Chosen() override;
+  void PageChanged() override { HoverShown = false; }
+  bool Holding() const override { return Down; }
+  // The connection markers of the running move.
+  const TConnectionMarkers* Markers() const override { return &MarkerOverlay; }
 
   // Between press and release.
   bool ButtonDown() const { return Down; }
@@ -43,7 +57,7 @@ public:
   bool LabelGrabbed() const { return GrabbedText != nullptr; }
   // The status read-out of a rotation, shear or resize under way; false for other drags,
   // whose read-out is the offset from the press point.
-  bool Readout(QString& third, QString& fourth) const;
+  bool Readout(QString& third, QString& fourth) const override;
 
   // Placing: the selected elements hang on the pointer as in a move that started at the
   // device point, until Release drops them; no wire stretches along.
@@ -51,10 +65,12 @@ public:
   bool Placing() const { return PlacingMove; }
   // Ends the placing without dropping: the previews go, the elements stay untouched.
   void CancelPlacing();
-  // The connection markers of the running move.
-  const TConnectionMarkers& Markers() const { return MarkerOverlay; }
 
 private:
+  // The pointer shape for what a press would grab.
+  void ShowGrabPointer(QPointF pointer, Qt::KeyboardModifiers modifiers);
+  void ShowHoverInfo(QPointF pointer);
+
   enum class TDrag { None, Move, Node, Segment, Resize, Shear, Rotate, Frame };
 
   // A press on a size or node handle starts dragging it.
@@ -135,4 +151,9 @@ private:
   TRubberBandPreview BandPreview{Band};
   TConnectionMarkers MarkerOverlay;
   bool PlacingMove = false;
+
+  // The element whose information the status bar shows, so that hovering over it again
+  // does not send it once per pointer move.
+  const TElement* HoverElement = nullptr;
+  bool HoverShown = false;
 };

@@ -101,4 +101,31 @@ public:
   // on (`connected` set), else on the grid.
   virtual TFloatPoint CrosshairPoint(QPointF pointer, Qt::KeyboardModifiers modifiers,
                                      bool& connected) = 0;
+
+  // What the tools and the editing commands ask of the view and the window around the page.
+  // A page shown by no window (a test's) keeps these defaults.
+  // The left button is down over the page: most commands wait for it.
+  virtual bool ButtonDown() const { return false; }
+  // The current tool's drag holds on to elements of the page (TTool::Holding).
+  virtual bool ToolHolding() const { return false; }
+  // A component's label is being moved on its own by the standard tool.
+  virtual bool LabelGrabbed() const { return false; }
+  // Pasted elements hang on the pointer, not yet placed.
+  virtual bool PlacingElements() const { return false; }
+  // Where the pointer may go while elements hang on it.
+  virtual QPointF ConfinedPointer(QPointF pointer) const { return pointer; }
+  // One zoom step in or out that centres the point.
+  virtual void ZoomAbout(TFloatPoint /*point*/, bool /*zoomIn*/) {}
+  virtual void ZoomToRect(TFloatRect /*rect*/) {}
+  // The page's context menu, or the node menu over a node, at the pointer.
+  virtual void OpenContextMenu(QPointF /*pointer*/) {}
+  // The property dialog of what lies under the pointer; true when one opened.
+  virtual bool OpenProperties(QPointF /*pointer*/) { return false; }
+  // The tool is done: the window goes back to the standard tool.
+  virtual void ToolFinished() {}
+  // Placed elements were dropped, or thrown away with `cancelled`.
+  virtual void PlacingEnded(bool /*cancelled*/) {}
+  // The selected elements are about to be deleted: the window releases the children of
+  // parents among them.
+  virtual void ElementsRemoving() {}
 };

@@ -293,7 +293,8 @@ void TKreis::WriteSvg(TSVG& svg) const {
                         .Stroke = !NoPen,
                         .Fill = !NoFill,
                         .StrokeColor = PenColor,
-                        .FillColor = FillColor};
+                        .FillColor = FillColor,
+                        .FillStyle = FillStyle};
   if (IsTrueCircle()) {
     TFloatRect box{Points[0].X, Points[0].Y, Points[0].X, Points[0].Y};
     for (TFloatPoint p : Points)

@@ -6,9 +6,11 @@
 #include "DeflateScan.h"
 #include "FileVersion.h"
 #include "NativeNames.h"
+#include "SVG.h"
 #include "Stream.h"
 #include "ViewState.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QPainter>
 #include <QRandomGenerator>
@@ -169,6 +171,20 @@ void TPixelBitmap::DrawPlaceholder(QPainter& canvas, const QPolygon& box) const 
     canvas.drawLine(box[0], box[2]);
     canvas.drawLine(box[1], box[3]);
   }
+}
+
+void TPixelBitmap::WriteSvg(TSVG& svg) const {
+  // A picture that cannot be shown is left out of the file; the pass that learns the hatches
+  // needs no pictures.
+  if (!Visible || !Picture.CanShow() || svg.CollectingHatches()) return;
+  const QImage image = Picture.Image();
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (image.isNull() || !image.save(&buffer, "PNG")) return;
+  svg.SetDivisor(100);
+  svg.Image(png, image.size(), InHundredths(Points[0]), InHundredths(Points[1]),
+            InHundredths(Points[3]));
 }
 
 void TPixelBitmap::WriteToStream(TStreamWriter& stream) const {

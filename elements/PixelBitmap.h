@@ -43,6 +43,8 @@ public:
   TDeviceRegion GetAnchorRegion() const override { return {}; }
   void WriteToStream(TStreamWriter& stream) const override;
   void ReadFromStream(TStreamReader& stream) override;
+  // The picture as an embedded PNG image in its box.
+  void WriteSvg(TSVG& svg) const override;
 
   // A rotated box, or one whose sides are not at right angles, maps the picture onto a
   // parallelogram.

@@ -49,7 +49,11 @@ void TPolygon::Draw(QPainter& canvas) const {
   path.setFillRule(Qt::WindingFill);
   path.addPolygon(QPolygonF(DevicePoints()));
   path.closeSubpath();
-  if (TwoColored && !NoPen && pattern > 0) {
+  // The solid under-stroke shows only between dashes, so it is drawn for patterns alone; it
+  // carries the fill when there is one. A polygon marked two-coloured with a solid outline
+  // keeps its fill, as rectangles and circles do.
+  const bool underStroke = TwoColored && !NoPen && pattern > 0;
+  if (underStroke) {
     canvas.setPen(MakeStyledPen(SecondColor, width, 0, PenWidth, true));
     canvas.setBrush(fill);
     canvas.drawPath(path);
@@ -57,7 +61,7 @@ void TPolygon::Draw(QPainter& canvas) const {
   if (outline) {
     canvas.setPen(NoPen ? QPen(ToQColor(outlineColor), 0)
                         : MakeStyledPen(outlineColor, width, pattern, PenWidth, true));
-    canvas.setBrush(NoFill || TwoColored ? QBrush(Qt::NoBrush) : fill);
+    canvas.setBrush(underStroke ? QBrush(Qt::NoBrush) : fill);
     canvas.drawPath(path);
   } else if (!NoFill) {
     canvas.fillPath(path, fill);
@@ -113,7 +117,8 @@ void TPolygon::WriteSvg(TSVG& svg) const {
                         .Stroke = !NoPen,
                         .Fill = !NoFill,
                         .StrokeColor = PenColor,
-                        .FillColor = FillColor};
+                        .FillColor = FillColor,
+                        .FillStyle = FillStyle};
   WriteTwoColored(paint, TwoColored, SecondColor,
                   [&](const TSvgPaint& p) { svg.Polygon(points, p); });
 }

@@ -194,7 +194,8 @@ void TRechteck::WriteSvg(TSVG& svg) const {
                         .Stroke = !NoPen,
                         .Fill = !NoFill,
                         .StrokeColor = PenColor,
-                        .FillColor = FillColor};
+                        .FillColor = FillColor,
+                        .FillStyle = FillStyle};
   WriteTwoColored(paint, TwoColored, SecondColor, [&](const TSvgPaint& p) {
     if (!(rounding >= MinRounding)) {
       // Sharp corners want square pen corners, whatever the file's style sheet says.

@@ -24,7 +24,8 @@ void ClearCache() {
 }
 } // namespace
 
-QString FontFamilyFor(const QString& name) {
+namespace {
+QString CompatibleFamily(const QString& name) {
   static const std::pair<const char*, const char*> Compatible[] = {
       {"arial", "Liberation Sans"},
       {"times new roman", "Liberation Serif"},
@@ -36,16 +37,26 @@ QString FontFamilyFor(const QString& name) {
   return name;
 }
 
+bool HasOutlineFamily(const QString& family) {
+  return !family.isEmpty() && QFontDatabase::hasFamily(family) && QFontDatabase::isScalable(family);
+}
+} // namespace
+
+QString FontFamilyFor(const QString& name) {
+  // Every measuring asks; the font database is asked once per name.
+  static std::map<QString, QString> families;
+  const auto it = families.find(name);
+  if (it != families.end()) return it->second;
+  QString family = CompatibleFamily(name);
+  // A font this system lacks is drawn with the standard face; the text keeps its font's name,
+  // so the document shows it again where the font is installed.
+  if (!HasOutlineFamily(family)) family = CompatibleFamily(QStringLiteral("Arial"));
+  families.emplace(name, family);
+  return family;
+}
+
 bool IsOutlineFontAvailable(const QString& name) {
-  // Asking the font database costs a font matching each time; every text read asks.
-  static std::map<QString, bool> known;
-  const auto it = known.find(name);
-  if (it != known.end()) return it->second;
-  const QString family = FontFamilyFor(name);
-  const bool available =
-      !family.isEmpty() && QFontDatabase::hasFamily(family) && QFontDatabase::isScalable(family);
-  known.emplace(name, available);
-  return available;
+  return HasOutlineFamily(CompatibleFamily(name));
 }
 
 const TReferenceFont& TReferenceFont::For(const TTextFont& font) {

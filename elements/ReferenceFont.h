@@ -66,7 +66,7 @@ private:
 };
 
 // The family that draws a stored font name: the common Windows faces are drawn with their
-// metric-compatible free counterparts.
+// metric-compatible free counterparts, and a font the system lacks with the standard face.
 QString FontFamilyFor(const QString& name);
 // True if the system can draw the font name with scalable outlines.
 bool IsOutlineFontAvailable(const QString& name);

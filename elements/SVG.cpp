@@ -2,7 +2,9 @@
 #include "SVG.h"
 
 #include "Geometry.h"
+#include "StyledPen.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -93,10 +95,13 @@ QString Thousandths(double value) {
 }
 } // namespace
 
-void TSVG::StreamTo(std::function<bool(const QByteArray&)> sink) {
+void TSVG::StreamTo(std::function<bool(const QByteArray&)> sink,
+                    std::vector<std::pair<QString, QString>> hatches) {
+  Output = TOutput::Stream;
   Sink = std::move(sink);
   SinkBuffer.clear();
   SinkFailed = false;
+  Defined = std::move(hatches);
 }
 
 void TSVG::SendBuffer() {
@@ -110,20 +115,26 @@ void TSVG::Send(const QString& text) {
 }
 
 void TSVG::Emit(const QString& line) {
-  if (!Sink) {
+  switch (Output) {
+  case TOutput::Lines:
     OutputLines << line;
-    return;
+    break;
+  case TOutput::Stream:
+    Send(line);
+    Send(u"\r\n"_s);
+    break;
+  case TOutput::Collect:
+    break;
   }
-  Send(line);
-  Send(u"\r\n"_s);
 }
 
 void TSVG::EmitWithPoints(const QString& head, std::span<const QPoint> points,
                           const QString& tail) {
-  if (!Sink) {
+  if (Output == TOutput::Lines) {
     OutputLines << head + Points(points) + tail;
     return;
   }
+  if (Output == TOutput::Collect) return;
   Send(head);
   constexpr size_t Piece = 4096;
   for (size_t at = 0; at < points.size(); at += Piece) {
@@ -135,7 +146,7 @@ void TSVG::EmitWithPoints(const QString& head, std::span<const QPoint> points,
 }
 
 bool TSVG::Finish() {
-  if (Sink) {
+  if (Output == TOutput::Stream) {
     Send(u"</svg>\r\n"_s);
     SendBuffer();
   }
@@ -143,13 +154,16 @@ bool TSVG::Finish() {
 }
 
 void TSVG::Create(int width, int height, const QString& title) {
-  OutputLines.clear();
   const QStringList prologue = {
       QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>"),
       QStringLiteral("<!-- Created with \"Velto\" (%1) -->").arg(WebAddress),
       QStringLiteral("<svg version=\"1.1\" baseProfile=\"full\""),
       QStringLiteral("xmlns=\"http://www.w3.org/2000/svg\""),
-      QStringLiteral("width=\"%1\" height=\"%2\">").arg(width).arg(height),
+      // The size on paper; the view box keeps one user unit per drawing unit.
+      QStringLiteral("width=\"%1mm\" height=\"%2mm\" viewBox=\"0 0 %3 %4\">")
+          .arg(FormatNumber(width, 10), FormatNumber(height, 10))
+          .arg(width)
+          .arg(height),
       u"<title>"_s + EscapeText(title) + u"</title>"_s,
       QStringLiteral("<defs>"),
       QStringLiteral("<style type=\"text/css\">"),
@@ -162,8 +176,17 @@ void TSVG::Create(int width, int height, const QString& title) {
       QStringLiteral("</style>"),
       QStringLiteral("</defs>"),
   };
-  for (const QString& line : prologue)
-    Emit(line);
+  OutputLines.clear();
+  for (qsizetype i = 0; i + 1 < prologue.size(); ++i)
+    Emit(prologue[i]);
+  // The hatches learnt beforehand, before "</defs>", where the first use would have put them.
+  if (Output == TOutput::Stream)
+    for (const auto& hatch : Defined)
+      Emit(hatch.second);
+  else
+    Defined.clear();
+  DefinitionsEnd = OutputLines.size();
+  Emit(prologue.back());
   PathHead.clear();
   PathCommands.clear();
   DivisorValue = 1;
@@ -245,8 +268,45 @@ QString TSVG::Points(std::span<const QPoint> points) const {
   return numbers.join(u' ');
 }
 
+QString TSVG::HatchFill(int style, TColor color) {
+  if (color < 0) color = clBlack;
+  const QString id = QStringLiteral("hatch%1-%2")
+                         .arg(style)
+                         .arg(QString::number(color & 0xFFFFFF, 16).rightJustified(6, u'0'));
+  const bool known = std::any_of(Defined.begin(), Defined.end(),
+                                [&](const auto& hatch) { return hatch.first == id; });
+  if (!known) {
+    // Lines of 0.2 mm every 2 mm, turned for the diagonal hatches; between them the pattern
+    // is transparent, so that what lies beneath a hatched shape stays visible.
+    const QString stroke = u" stroke="_s + ColorText(color) + u" stroke-width=\"2\" />"_s;
+    const QString across = u"<line x1=\"0\" y1=\"10\" x2=\"20\" y2=\"10\""_s + stroke;
+    const QString down = u"<line x1=\"10\" y1=\"0\" x2=\"10\" y2=\"20\""_s + stroke;
+    const bool vertical = style == HatchVertical;
+    const bool cross = style == HatchCross || style == HatchDiagonalCross;
+    const QString turn = style == HatchForwardDiagonal || style == HatchDiagonalCross
+                             ? u" patternTransform=\"rotate(45)\""_s
+                         : style == HatchBackwardDiagonal ? u" patternTransform=\"rotate(-45)\""_s
+                                                          : QString();
+    const QString pattern = u"<pattern id=\""_s + id +
+                            u"\" patternUnits=\"userSpaceOnUse\" width=\"20\" height=\"20\""_s +
+                            turn + u'>' + (vertical ? down : across) +
+                            (cross ? down : QString()) + u"</pattern>"_s;
+    Defined.emplace_back(id, pattern);
+    if (Output == TOutput::Lines) {
+      OutputLines.insert(DefinitionsEnd++, pattern);
+    } else if (Output == TOutput::Stream) {
+      // Too late for the head: defined where it is used, which SVG allows as well.
+      Emit(u"<defs>"_s + pattern + u"</defs>"_s);
+    }
+  }
+  return u"\"url(#"_s + id + u")\""_s;
+}
+
 QString TSVG::PaintParts(const TSvgPaint& paint) {
-  const QString fill = paint.Fill ? u" fill="_s + ColorText(paint.FillColor) : u" fill=\"none\""_s;
+  QString fill = u" fill=\"none\""_s;
+  if (paint.Fill && paint.FillStyle != FillClear)
+    fill = u" fill="_s + (IsHatch(paint.FillStyle) ? HatchFill(paint.FillStyle, paint.FillColor)
+                                                   : ColorText(paint.FillColor));
   const QString stroke =
       paint.Stroke ? u" stroke="_s + ColorText(paint.StrokeColor) : u" stroke=\"none\""_s;
   return fill + stroke + QStringLiteral(" stroke-width=\"%1\"").arg(StrokeWidth(paint.Width)) +
@@ -255,7 +315,7 @@ QString TSVG::PaintParts(const TSvgPaint& paint) {
 
 void TSVG::Line(int x1, int y1, int x2, int y2, TColor color, int width) {
   Emit(QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\"  fill=\"none\" "
-                      "stroke=%5 stroke-width=\"%6\" />")
+                                "stroke=%5 stroke-width=\"%6\" />")
            .arg(Number(x1), Number(y1), Number(x2), Number(y2), ColorText(color))
            .arg(StrokeWidth(width)));
 }
@@ -274,18 +334,50 @@ void TSVG::Polygon(std::span<const QPoint> points, const TSvgPaint& paint) {
 
 void TSVG::Circle(QPoint centre, int radius, const TSvgPaint& paint) {
   Emit(QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"%3\"%4 />")
-           .arg(Number(centre.x()), Number(centre.y()), Number(radius), PaintParts(paint)));
+                     .arg(Number(centre.x()), Number(centre.y()), Number(radius),
+                          PaintParts(paint)));
 }
 
 void TSVG::Text(const TSvgTextRun& run) {
   // Joined piece by piece: a font name or text holding "%1" must stay as it is.
   Emit(u"<text x=\""_s + Number(run.At.x()) + u"\" y=\""_s + Number(run.At.y()) +
-       u"\" font-family =\""_s + EscapeAttribute(run.Font) + u"\" font-size =\""_s +
-       QString::number(run.Size) + u"pt\" font-weight=\""_s + (run.Bold ? u"bold"_s : u"normal"_s) +
-       u"\" font-style=\""_s + (run.Italic ? u"italic"_s : u"normal"_s) + u"\" fill="_s +
-       ColorText(run.Color) + u" transform=\" rotate("_s + Thousandths(run.Angle) + u") scale("_s +
-       Thousandths(run.HScale) + u',' + Thousandths(run.VScale) + u")\">"_s + EscapeText(run.Text) +
-       u"</text>"_s);
+                     u"\" font-family =\""_s + EscapeAttribute(run.Font) + u"\" font-size =\""_s +
+                     QString::number(run.Size) + u"pt\" font-weight=\""_s +
+                     (run.Bold ? u"bold"_s : u"normal"_s) + u"\" font-style=\""_s +
+                     (run.Italic ? u"italic"_s : u"normal"_s) + u"\" fill="_s +
+                     ColorText(run.Color) + u" transform=\" rotate("_s + Thousandths(run.Angle) +
+                     u") scale("_s + Thousandths(run.HScale) + u',' + Thousandths(run.VScale) +
+                     u")\">"_s + EscapeText(run.Text) + u"</text>"_s);
+}
+
+void TSVG::Image(const QByteArray& png, QSize pixels, QPoint topLeft, QPoint topRight,
+                 QPoint bottomLeft) {
+  if (pixels.isEmpty()) return;
+  const QString data =
+      u" preserveAspectRatio=\"none\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+      u"xlink:href=\"data:image/png;base64,"_s +
+      QString::fromLatin1(png.toBase64()) + u"\" />"_s;
+  const QPoint across = topRight - topLeft, down = bottomLeft - topLeft;
+  if (across.y() == 0 && down.x() == 0 && across.x() > 0 && down.y() > 0) {
+    Emit(QStringLiteral("<image x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\"")
+             .arg(Number(topLeft.x()), Number(topLeft.y()), Number(across.x()),
+                  Number(down.y())) +
+         data);
+    return;
+  }
+  // The picture's pixels mapped onto the box: x' = a x + c y + e, y' = b x + d y + f.
+  const double unit = DivisorValue;
+  const auto coefficient = [](double v) { return QString::number(v, 'f', 6); };
+  Emit(QStringLiteral("<image width=\"%1\" height=\"%2\" transform=\"matrix(%3 %4 %5 %6 "
+                      "%7 %8)\"")
+                         .arg(pixels.width())
+                         .arg(pixels.height())
+                         .arg(coefficient(across.x() / unit / pixels.width()),
+                              coefficient(across.y() / unit / pixels.width()),
+                              coefficient(down.x() / unit / pixels.height()),
+                              coefficient(down.y() / unit / pixels.height()),
+                              coefficient(topLeft.x() / unit), coefficient(topLeft.y() / unit)) +
+       data);
 }
 
 void TSVG::PathBegin(const TSvgPaint& paint, const QString& extra) {

@@ -6,13 +6,17 @@
 
 #include <QByteArray>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <span>
+#include <utility>
+#include <vector>
 
 // How a shape is stroked and filled. A width of 0 is written as 1; dash styles 1 to 6 are the
-// dash patterns of lines and outlines, anything else is solid.
+// dash patterns of lines and outlines, anything else is solid. The fill style is the
+// elements': 1 (clear) fills nothing and 2 to 7 are hatches, any other fills solid.
 struct TSvgPaint {
   int Width = 1;
   int Dash = 0;
@@ -20,6 +24,7 @@ struct TSvgPaint {
   bool Fill = false;
   TColor StrokeColor = clBlack;
   TColor FillColor = clWhite;
+  int FillStyle = 0;
 };
 
 // A line of text as one SVG text element. The transform turns the text by -Angle degrees
@@ -45,7 +50,12 @@ struct TSvgTextRun {
 //
 // Coordinates arrive as whole numbers and are printed through the divisor: with 100 the
 // number 1234 is written 12.34, so an element can give hundredths of a drawing unit without
-// the locale or floating-point formatting having a say. One user unit is one drawing unit.
+// the locale or floating-point formatting having a say. One user unit is one drawing unit,
+// and the picture's size is given in millimetres, so that other programs show it as large as
+// it is on paper.
+//
+// A hatch is a pattern that draws only its lines; each hatch of a colour is defined once, in
+// the document's definitions, when a shape first uses it.
 class TSVG {
 public:
   // Starts a new document: the prologue with the size in user units and the title.
@@ -55,10 +65,18 @@ public:
   const QStringList& Lines() const { return OutputLines; }
 
   // Hands the document to `sink` piece by piece instead of keeping it, so that a page of any
-  // size is written with little memory; set it before Create. Lines() then stays empty, and
+  // size is written with little memory; set before Create. Lines() then stays empty, and
   // Finish writes the closing line. The sink returns false when it could not take a piece;
-  // nothing more goes to it then.
-  void StreamTo(std::function<bool(const QByteArray&)> sink);
+  // nothing more goes to it then. The hatches go in the head, which is written first: a
+  // writer learns them in a first pass over the same elements (CollectHatches) and hands them
+  // on here; a hatch not learnt is defined where it is first used.
+  void StreamTo(std::function<bool(const QByteArray&)> sink,
+                std::vector<std::pair<QString, QString>> hatches = {});
+  // A pass that writes nothing and only learns the hatches the elements use.
+  void CollectHatches() { Output = TOutput::Collect; }
+  bool CollectingHatches() const { return Output == TOutput::Collect; }
+  // The hatches defined so far: id and definition, in the order of their first use.
+  const std::vector<std::pair<QString, QString>>& HatchDefinitions() const { return Defined; }
   // False when the sink failed.
   bool Finish();
 
@@ -71,6 +89,11 @@ public:
   void Polygon(std::span<const QPoint> points, const TSvgPaint& paint);
   void Circle(QPoint centre, int radius, const TSvgPaint& paint);
   void Text(const TSvgTextRun& run);
+  // A picture as PNG data, stretched so that its top-left, top-right and bottom-left corners
+  // land on the three points: a turned, skewed or mirrored box turns, skews or mirrors it.
+  // The points are printed through the divisor.
+  void Image(const QByteArray& png, QSize pixels, QPoint topLeft, QPoint topRight,
+             QPoint bottomLeft);
 
   // A path is begun, given its commands and ended, which appends it as one line. `extra` is
   // a further attribute written as it is.
@@ -101,7 +124,9 @@ public:
 private:
   QString Number(int value) const { return FormatNumber(value, DivisorValue); }
   QString Points(std::span<const QPoint> points) const;
-  static QString PaintParts(const TSvgPaint& paint);
+  QString PaintParts(const TSvgPaint& paint);
+  // The fill attribute's value for a hatch, defining its pattern when it is new.
+  QString HatchFill(int style, TColor color);
   // Adds a whole line.
   void Emit(const QString& line);
   // A line made of a head, the points and a tail; streamed in parts, so that no line of a
@@ -110,7 +135,11 @@ private:
   void Send(const QString& text);
   void SendBuffer();
 
+  enum class TOutput { Lines, Stream, Collect };
+  TOutput Output = TOutput::Lines;
   QStringList OutputLines;
+  qsizetype DefinitionsEnd = 0;                       // where the next definition goes
+  std::vector<std::pair<QString, QString>> Defined;   // the hatches defined: id, definition
   std::function<bool(const QByteArray&)> Sink;
   QByteArray SinkBuffer;
   bool SinkFailed = false;

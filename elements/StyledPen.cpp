@@ -7,6 +7,9 @@
 #include <algorithm>
 
 namespace {
+// A dot's dash length in pen widths: long enough for Qt to draw the caps, far too short to see.
+constexpr qreal TinyDash = 0.01;
+
 // Dash and gap lengths of the patterns in pen widths (w).
 QList<qreal> PatternInWidths(int pattern) {
   switch (pattern) {
@@ -40,9 +43,10 @@ QPen MakeStyledPen(TColor color, int deviceWidth, int pattern, int penWidthUnits
   const double penPixels = std::max(1, deviceWidth);
   QList<qreal> dashes;
   for (qreal n : widths) {
-    // Zero-length dashes are dots drawn by the caps; Qt needs a tiny positive length.
+    // Zero-length dashes are dots drawn by the caps; Qt draws nothing for a dash of exactly
+    // zero, so they get a tiny positive length instead.
     const double pixels = View().DeviceLength(n * w);
-    dashes.append(std::max(pixels / penPixels, n == 0 ? 0.0 : 1.0 / penPixels));
+    dashes.append(n == 0 ? TinyDash : std::max(pixels / penPixels, 1.0 / penPixels));
   }
   pen.setDashPattern(dashes);
   return pen;

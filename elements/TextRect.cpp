@@ -264,8 +264,9 @@ void TTextRect::SetColor(TColor color) {
 }
 
 void TTextRect::SetFontName(const QString& name) {
-  // Fonts the system cannot draw with outlines are drawn with the standard face.
-  Font.Name = IsOutlineFontAvailable(name) ? name : QStringLiteral("Arial");
+  // The name is kept even when this system lacks the font: drawing substitutes the standard
+  // face (FontFamilyFor), and saving the document must not lose the author's font.
+  Font.Name = name;
 }
 
 void TTextRect::WriteToStream(TStreamWriter& stream) const {

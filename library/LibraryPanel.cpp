@@ -7,6 +7,7 @@
 #include "LibraryEntries.h"
 #include "LibraryPageFile.h"
 #include "LibraryPrompts.h"
+#include "LibrarySearchBox.h"
 #include "LibraryTexts.h"
 #include "NativeNames.h"
 #include "PageData.h"
@@ -116,6 +117,21 @@ TLibraryPanel::TLibraryPanel(int language, TLibraryPrompts& prompts, QWidget* pa
     RefreshContextMenu();
     Popup_Bibo->popup(global);
   };
+
+  // The search field under the page selector; while it holds text, its results take the
+  // place of the page's cells, in the same columns.
+  Search = new TLibrarySearchBox(Lang, this);
+  column->insertWidget(1, Search);
+  Search->Folders = [this] { return FolderList; };
+  Search->CellLayout = [this] { return std::pair{Bibo->Columns(), Bibo->HintMode()}; };
+  Search->OnSearching = [this, column](bool searching) {
+    ScrollBox_Bibo->setVisible(!searching);
+    column->setStretchFactor(Search, searching ? 1 : 0);
+  };
+  for (QToolButton* button : {SB_SpalteMinus, SB_SpaltePlus, SB_Hint})
+    connect(button, &QToolButton::clicked, Search, [this] {
+      if (Search->Searching()) Search->Relayout();
+    });
 }
 
 TLibraryPanel::~TLibraryPanel() = default;
@@ -294,14 +310,16 @@ void TLibraryPanel::AfterEntriesChanged(bool scrollToBottom) {
 void TLibraryPanel::EditEntry() {
   TBauteil* entry = Bibo->SelectedEntry();
   if (!entry || !MayChangePage()) return;
-  if (const TOpenProperties& open = PropertyDialog(TPropertyDialog::Component)) open(*Bibo, *entry);
+  if (Properties && (*Properties)[TPropertyDialog::Component])
+    (*Properties)[TPropertyDialog::Component](*Bibo, *entry);
   AfterEntriesChanged(false);
 }
 
 void TLibraryPanel::NewComponent() {
   if (CurrentPageIndex() < 0 || !MayChangePage()) return;
   TBauteil& added = Bibo->AddNewComponent();
-  if (const TOpenProperties& open = PropertyDialog(TPropertyDialog::Component)) open(*Bibo, added);
+  if (Properties && (*Properties)[TPropertyDialog::Component])
+    (*Properties)[TPropertyDialog::Component](*Bibo, added);
   AfterEntriesChanged(true);
 }
 

@@ -16,6 +16,8 @@ class QScrollArea;
 class QToolButton;
 class TBibo;
 class TLibraryPrompts;
+class TLibrarySearchBox;
+struct TPropertyDialogs;
 struct TPageData;
 
 // The library side panel: the folder button and the page selector above, the library view
@@ -31,6 +33,7 @@ public:
   QComboBox& PageSelector() const { return *CB_Bibo; }
   QScrollArea& ScrollBox() const { return *ScrollBox_Bibo; }
   QMenu& ContextMenu() const { return *Popup_Bibo; }
+  TLibrarySearchBox& SearchBox() const { return *Search; }
 
   // Takes the folders, the active folder and page, the columns and the caption mode.
   void ApplySettings(const TBiboSettings& settings);
@@ -80,6 +83,9 @@ public:
   std::function<void()> OnOpenFolderSettings;
   // Whether saving keeps the file's information (the setting "Dateiinfo").
   std::function<bool()> KeepFileInfo;
+  // How the component properties dialog opens for an entry; the window that makes the
+  // dialog sets it. Unset, entries are edited without it.
+  const TPropertyDialogs* Properties = nullptr;
 
 private:
   void BuildFolderMenu();
@@ -116,4 +122,5 @@ private:
   QToolButton* SB_Next;
   QMenu* Popup_BiboChange;
   QMenu* Popup_Bibo;
+  TLibrarySearchBox* Search;
 };

@@ -13,7 +13,9 @@ struct TStarterPage {
   TElementList Components;
 };
 
-// The symbols Velto ships with, drawn in the common styles of circuit diagrams: every one
-// an automatically numbered component with its identifier prefix, its pins ending on the
-// 1 mm grid, each pin end a connection point and no other point of the symbol one.
+// The symbols Velto ships with, drawn in the styles of IEC 60617 (with the US forms people
+// look for): every one a component with its identifier prefix, a letter code of
+// IEC 81346-2, and its pins ending on the 1 mm grid. Each pin end is a connection point; the
+// centres and handles of circles connect too, and lie on the grid as well. Coils of relays
+// and contactors are parents, their contacts their children.
 std::vector<TStarterPage> BuildStarterPages(int language);

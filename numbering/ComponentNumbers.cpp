@@ -56,17 +56,8 @@ std::vector<const TElementList*> NumberingLists(const TDocument& document, const
   return lists;
 }
 
-TNumberingScope& NumberingScope() {
-  static TNumberingScope scope;
-  return scope;
-}
-
-std::vector<const TElementList*> NumberingListsOf(const TPageData& page) {
-  if (const TNumberingScope& scope = NumberingScope()) return scope(page);
-  return {&page.Elements};
-}
-
-int NumberPlacedComponents(TPageData& page, size_t firstInserted) {
+int NumberPlacedComponents(TPageData& page, size_t firstInserted,
+                           const std::vector<const TElementList*>& lists) {
   std::vector<TBauteil*> placed;
   for (size_t i = firstInserted; i < page.Elements.size(); ++i) {
     TElement& element = *page.Elements[i];
@@ -82,14 +73,13 @@ int NumberPlacedComponents(TPageData& page, size_t firstInserted) {
   // Numbers brought along must not raise the numbers of the others placed with them.
   for (TBauteil* component : placed)
     component->Number = -1;
-  const std::vector<const TElementList*> lists = NumberingListsOf(page);
   for (TBauteil* component : placed)
     component->SetNumber(NextFreeNumber(lists, component->Identifier));
   return static_cast<int>(placed.size());
 }
 
-void NumberEditedComponent(TPageData& page, TBauteil& component) {
+void NumberEditedComponent(TBauteil& component, const std::vector<const TElementList*>& lists) {
   if (!component.AutoNumber) return;
   component.Number = -1;
-  component.SetNumber(NextFreeNumber(NumberingListsOf(page), component.Identifier));
+  component.SetNumber(NextFreeNumber(lists, component.Identifier));
 }

@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class TBauteil;
@@ -41,19 +40,16 @@ int32_t NextFreeNumber(const std::vector<const TElementList*>& lists, const QStr
 // alone.
 std::vector<const TElementList*> NumberingLists(const TDocument& document, const TPageData& page);
 
-// Where a page canvas, which knows no document, takes the lists above from. The main window
-// sets it; unset, only the page's own list counts.
-using TNumberingScope = std::function<std::vector<const TElementList*>(const TPageData&)>;
-TNumberingScope& NumberingScope();
-std::vector<const TElementList*> NumberingListsOf(const TPageData& page);
-
 // Gives the automatically numbered components among the top-level elements of `page` from
-// index `firstInserted` on the next free numbers, in list order, as they would get them if
-// placed one after the other. What they carried in (a library entry's 0, a copied R7) does
-// not count. Call it after a drop from the library, a paste or a duplicate has appended
-// them. Returns how many were numbered.
-int NumberPlacedComponents(TPageData& page, size_t firstInserted);
+// index `firstInserted` on the next free numbers of `lists` (NumberingLists, or the page's
+// own list for a page of no document), in list order, as they would get them if placed one
+// after the other. What they carried in (a library entry's 0, a copied R7) does not count.
+// Call it after a drop from the library, a paste or a duplicate has appended them. Returns
+// how many were numbered.
+int NumberPlacedComponents(TPageData& page, size_t firstInserted,
+                           const std::vector<const TElementList*>& lists);
 
-// Numbers one automatically numbered component that lies on `page` (after its properties
-// changed): its own number does not count. Nothing for a component without AutoNumber.
-void NumberEditedComponent(TPageData& page, TBauteil& component);
+// Numbers one automatically numbered component (after its properties changed) with the next
+// free number of `lists`: its own number does not count. Nothing for a component without
+// AutoNumber.
+void NumberEditedComponent(TBauteil& component, const std::vector<const TElementList*>& lists);

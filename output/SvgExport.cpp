@@ -28,20 +28,31 @@ QByteArray SvgDocument(TPageData& page, const QString& title, TFloatPoint origin
   return svg.Document();
 }
 
-bool ExportSvg(TPageData& page, TExportArea area, const QString& fileName, QString* error) {
-  const TExportFrame frame = ExportFrame(page, area);
-  // The file is written as it is made: a page of a million points needs no more memory than
-  // one of ten.
+bool WriteSvgFile(TPageData& page, const QString& title, TFloatPoint origin, bool selectedOnly,
+                  int width, int height, const QString& fileName, QString* error) {
+  // The file is written as it is made: a page of a million points needs little more memory
+  // than one of ten. A first pass learns the hatches, which go in the file's head.
+  TSVG collect;
+  collect.CollectHatches();
+  collect.Create(width, height, title);
+  WriteElements(collect, page, origin, selectedOnly);
   TSafeFile file(fileName);
   bool written = file.Open();
   if (written) {
     TSVG svg;
-    svg.StreamTo([&file](const QByteArray& piece) { return file.Write(piece); });
-    svg.Create(RoundUnit(frame.Width), RoundUnit(frame.Height),
-               QFileInfo(fileName).completeBaseName());
-    WriteElements(svg, page, frame.Origin, area == TExportArea::SelectedElements);
+    svg.StreamTo([&file](const QByteArray& piece) { return file.Write(piece); },
+                 collect.HatchDefinitions());
+    svg.Create(width, height, title);
+    WriteElements(svg, page, origin, selectedOnly);
     written = svg.Finish() && file.Commit();
   }
   if (!written && error) *error = file.Error();
   return written;
+}
+
+bool ExportSvg(TPageData& page, TExportArea area, const QString& fileName, QString* error) {
+  const TExportFrame frame = ExportFrame(page, area);
+  return WriteSvgFile(page, QFileInfo(fileName).completeBaseName(), frame.Origin,
+                      area == TExportArea::SelectedElements, RoundUnit(frame.Width),
+                      RoundUnit(frame.Height), fileName, error);
 }

@@ -21,11 +21,14 @@ void SortByIdentifier(QStringList& lines) {
 }
 
 // The parts-list text expanded as if the identifier label held it, so that variables refer
-// to the component; the label is left exactly as it was.
+// to the component; the label is left exactly as it was. The page number that identifiers may
+// carry belongs to the identifier, not to the extra text.
 QString ExpandedPartsListText(TBauteil& component) {
   TText& label = component.IdentifierText;
   const QString text = label.Text, shown = label.ShownText;
+  label.IsIdentifier = false;
   label.SetText(component.PartsListText);
+  label.IsIdentifier = true;
   const QString expanded = label.ShownText;
   label.Text = text;
   label.ShownText = shown;

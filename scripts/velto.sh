@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what the build needs, builds Velto and either starts the editor or runs the tests.
+# Installs what the build needs, builds Velto and starts the editor, runs the tests or makes
+# the Debian package.
 #   scripts/velto.sh run [FILE]   build and start the editor, optionally opening FILE
 #   scripts/velto.sh test         build and run every test
+#   scripts/velto.sh package      build the Debian package (.deb) in the build's package/
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -10,10 +12,14 @@ build="${VELTO_BUILD_DIR:-$root/build}"
 
 packages=(
   g++ cmake ninja-build pkg-config clang-format
-  qt6-base-dev qt6-svg-dev libgl-dev
+  qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n
   zlib1g-dev libjpeg62-turbo-dev libgif-dev
   fonts-liberation
   librsvg2-bin
+  poppler-utils
+  dpkg-dev
+  desktop-file-utils xdg-utils shared-mime-info libglib2.0-bin
+  emf2svg
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
 )
@@ -77,8 +83,14 @@ case "$cmd" in
     cd "$build"
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600
     ;;
+  package)
+    install_missing
+    build_all
+    (cd "$build" && cpack -G DEB)
+    ls "$build"/package/*.deb
+    ;;
   *)
-    echo "usage: $0 run [FILE] | test" >&2
+    echo "usage: $0 run [FILE] | test | package" >&2
     exit 64
     ;;
 esac

@@ -13,9 +13,6 @@ inline constexpr TUiText txCliHelp{
     u"                   schreibt es als aktuelles .vlt7-Dokument. Blattdateien (.blt)\n"
     u"                   und Formblätter (.sbk) werden als aktuelle Datei derselben Art\n"
     u"                   geschrieben.\n"
-    u"  export svg EIN AUS.svg [--page N]\n"
-    u"                   Schreibt ein Blatt als SVG-Bild, eine Einheit je 0,1 mm. N zählt\n"
-    u"                   ab 1, ohne Angabe das aktuelle Blatt.\n"
     u"  info DATEI       Zeigt die Version der Datei, ihre Blätter mit ihren Größen und\n"
     u"                   die Anzahl der Elemente jeder Art, auch in Gruppen und Bauteilen.\n"
     u"  render EIN AUS.png [--page N] [--zoom Z] [--grid]\n"
@@ -42,9 +39,6 @@ inline constexpr TUiText txCliHelp{
     u"  convert IN OUT   Read a Velto document of any version (.vlt, .vlt7) and write it\n"
     u"                   as a current .vlt7 document. Page files (.blt) and form sheets\n"
     u"                   (.sbk) are written as current files of the same kind.\n"
-    u"  export svg IN OUT.svg [--page N]\n"
-    u"                   Write one page as an SVG picture, one user unit per 0.1 mm. N\n"
-    u"                   counts from 1 and defaults to the document's current page.\n"
     u"  info FILE        Print the file's version, its pages with their sizes and the\n"
     u"                   number of elements of each kind, counting the elements inside\n"
     u"                   groups and component bodies too.\n"
@@ -74,9 +68,6 @@ inline constexpr TUiText txCliHelp{
     u"                   l´écrit comme document .vlt7 actuel. Les fichiers de page\n"
     u"                   (.blt) et les formulaires (.sbk) sont écrits comme fichiers\n"
     u"                   actuels du même type.\n"
-    u"  export svg ENTRÉE SORTIE.svg [--page N]\n"
-    u"                   Écrit une page comme image SVG, une unité par 0,1 mm. N compte\n"
-    u"                   à partir de 1, par défaut la page actuelle.\n"
     u"  info FICHIER     Affiche la version du fichier, ses pages avec leurs tailles et\n"
     u"                   le nombre d´éléments de chaque type, y compris dans les\n"
     u"                   groupes et les composants.\n"
@@ -163,13 +154,3 @@ inline constexpr TUiText txCliPageTooLarge{
     u"la page %1 ferait %2 x %3 pixels ; choisissez un zoom plus petit"};
 inline constexpr TUiText txCliPageNoArea{u"Blatt %1 hat keine Fläche", u"page %1 has no area",
                                          u"la page %1 n´a pas de surface"};
-
-// The arguments of "export".
-inline constexpr TUiText txCliExportArguments{
-    u"export svg braucht eine Eingabedatei und eine SVG-Datei",
-    u"export svg needs an input and an output file",
-    u"export svg demande un fichier d´entrée et un fichier de sortie"};
-// %1: the format as given.
-inline constexpr TUiText txCliExportFormat{u"unbekanntes Bildformat \"%1\": export schreibt svg",
-                                           u"unknown picture format \"%1\": export writes svg",
-                                           u"format d´image inconnu \"%1\" : export écrit svg"};

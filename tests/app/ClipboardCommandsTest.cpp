@@ -66,8 +66,8 @@ TEST_F(ClipboardCommands, UndoAndRedoAreEnabledByTheCurrentPagesHistory) {
   TEditor& first = Page();
   AddSelected(window, MakeLine(100, 200, 100));
   EXPECT_FALSE(Command(window, TCommandId::Undo).isEnabled());
-  first.SelectAll();
-  first.MoveSelectionByKey(Qt::Key_Right);
+  first.Commands().SelectAll();
+  first.Commands().MoveSelectionByKey(Qt::Key_Right);
   EXPECT_TRUE(Command(window, TCommandId::Undo).isEnabled());
   EXPECT_FALSE(Command(window, TCommandId::Redo).isEnabled());
 
@@ -96,9 +96,9 @@ TEST_F(ClipboardCommands, UndoBringsBackTheDocumentsPageNumberSwitch) {
   TForm1& window = Start();
   TDocument& document = window.Pages().Document();
   AddSelected(window, MakeLine(100, 200, 100));
-  Page().SelectAll();
+  Page().Commands().SelectAll();
   document.ComponentPageNumbers = true;
-  Page().MoveSelectionByKey(Qt::Key_Right);
+  Page().Commands().MoveSelectionByKey(Qt::Key_Right);
   document.ComponentPageNumbers = false;
   Command(window, TCommandId::Undo).trigger();
   EXPECT_TRUE(document.ComponentPageNumbers);
@@ -124,8 +124,8 @@ TEST_F(ClipboardCommands, ParentChildLinksSurviveUndoAndRedo) {
   ASSERT_EQ(kept.Parent, oldParent);
 
   window.Pages().SwitchTo(0);
-  Page().SelectAll();
-  Page().MoveSelectionByKey(Qt::Key_Down);
+  Page().Commands().SelectAll();
+  Page().Commands().MoveSelectionByKey(Qt::Key_Down);
   ASSERT_TRUE(Page().CanUndo());
   for (const TCommandId step : {TCommandId::Undo, TCommandId::Redo}) {
     Command(window, step).trigger();

@@ -90,7 +90,7 @@ TEST_F(EditCommands, EnablingFollowsTheSelection) {
   AddRectangle(page, {300, 300, 400, 400}, true);
   EXPECT_TRUE(Enabled(window, TCommandId::Group));
   EXPECT_TRUE(Enabled(window, TCommandId::AlignLeft));
-  page.GroupSelection();
+  page.Commands().GroupSelection();
   EXPECT_TRUE(Enabled(window, TCommandId::Ungroup));
   EXPECT_FALSE(Enabled(window, TCommandId::DissolveComponent));
 
@@ -114,6 +114,32 @@ TEST_F(EditCommands, PenWidthAsksAndChangesOnlyOnOk) {
   Prompts.PenWidthAnswer = change;
   RunCommand(window, TCommandId::PenWidth);
   EXPECT_EQ(rectangle.PenWidth, 7);
+}
+
+// The rotate, scale and colour dialogs of the page are the window's prompts, which the test
+// answers.
+TEST_F(EditCommands, RotateScaleAndColourAskThroughTheWindowsPrompts) {
+  TForm1& window = Start();
+  TRechteck& rectangle = AddRectangle(Page(), {100, 100, 500, 200}, true);
+  Prompts.Values = {90, 50};
+  RunCommand(window, TCommandId::Rotate);
+  RunCommand(window, TCommandId::Scale);
+  ASSERT_EQ(Prompts.ValueQuestions.size(), 2u);
+  EXPECT_EQ(Prompts.ValueQuestions[0].Title, "Drehen um ... °");
+  EXPECT_EQ(Prompts.ValueQuestions[1].Title, "Skalieren auf ... %");
+  EXPECT_EQ(Prompts.ValueQuestions[1].Min, 20);
+  EXPECT_EQ(Prompts.ValueQuestions[1].Max, 500);
+  const TFloatRect box = rectangle.GetBounds();
+  EXPECT_NEAR(box.Right - box.Left, 50, 1);
+  EXPECT_NEAR(box.Bottom - box.Top, 200, 1);
+
+  Prompts.ColorAnswer = clRed;
+  RunCommand(window, TCommandId::Colorize);
+  EXPECT_EQ(Prompts.ColorQuestions, 1);
+  EXPECT_EQ(rectangle.PenColor, clRed);
+  // A cancelled question leaves the page as it was.
+  RunCommand(window, TCommandId::Rotate);
+  EXPECT_NEAR(rectangle.GetBounds().Right - rectangle.GetBounds().Left, 50, 1);
 }
 
 TEST_F(EditCommands, TheAlignButtonLinesUpTheSelection) {

@@ -20,8 +20,9 @@ TEST_F(FileCommands, TheMenuDateiHoldsTheFileCommands) {
   QStringList items;
   for (QAction* action : window.Commands().Menu(TMenuId::File)->actions())
     if (!action->isSeparator()) items << action->text();
-  EXPECT_EQ(items, QStringList({"&New", "&Open...", "&Save", "Save &as...", "Template...",
-                                "Import picture...", "E&xit"}));
+  EXPECT_EQ(items,
+            QStringList({"&New", "&Open...", "&Save", "Save &as...", "Template...",
+                         "Import picture...", "&Export...", "Clipboard...", "&Print...", "E&xit"}));
   EXPECT_EQ(window.Commands().Action(TCommandId::SaveDocument).shortcut(),
             QKeySequence(Qt::CTRL | Qt::Key_S));
   QStringList templateItems;

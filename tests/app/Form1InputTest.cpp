@@ -4,7 +4,6 @@
 #include "CommandTable.h"
 #include "ComponentStatusBar.h"
 #include "DimensionButton.h"
-#include "HelpLauncher.h"
 #include "ModeButtons.h"
 #include "ModeToolBar.h"
 #include "Overlay.h"
@@ -164,7 +163,7 @@ TEST_F(MainWindowInput, ModeButtonsChooseTheToolAndShowItsHelp) {
     QTest::mouseClick(button, Qt::LeftButton, {}, {5, 5});
     EXPECT_EQ(Page().ToolMode, mode.Tool) << mode.Tag;
     EXPECT_TRUE(button->isChecked());
-    EXPECT_EQ(window.Status().L_Hilfe1->text(), UiText(mode.FirstHelp, 0));
+    EXPECT_EQ(window.Status().L_Hilfe1->text(), UiText(*mode.FirstHelp, 0));
   }
   QTest::mouseClick(window.ModeBar().Button(tmRectangle), Qt::LeftButton);
   EXPECT_EQ(window.Status().L_Hilfe2->text(),
@@ -198,26 +197,6 @@ TEST_F(MainWindowInput, TheDimensionButtonsCornerOpensTheKindMenu) {
   EXPECT_EQ(window.ModeBar().DimensionKind(), 1);
   EXPECT_EQ(Page().ToolMode, tmDimension);
   EXPECT_NE(button->icon().cacheKey(), standard.cacheKey());
-}
-
-TEST_F(MainWindowInput, HelpOpensTheProgramsOwnPageInTheBrowser) {
-  for (int language = 0; language < 3; ++language) {
-    TForm1& window = Start({}, language);
-    Prompts.Opened.clear();
-    window.Commands().Action(TCommandId::Help).trigger();
-    ASSERT_EQ(Prompts.Opened.size(), 1u);
-    const QString page = Prompts.Opened[0].toLocalFile();
-    EXPECT_EQ(page, HelpPage(language));
-    QFile file(page);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page.toStdString();
-    const QString html = QString::fromUtf8(file.readAll());
-    // The page names every tool as its button does.
-    for (const TModeButton& mode : ModeButtons())
-      EXPECT_TRUE(html.contains(UiText(mode.Hint, language).toHtmlEscaped()))
-          << language << " " << UiText(mode.Hint, language).toStdString();
-  }
-  EXPECT_TRUE(Prompts.Told.isEmpty());
-  EXPECT_EQ(Window->Commands().Action(TCommandId::Help).shortcut(), QKeySequence(Qt::Key_F1));
 }
 } // namespace
 

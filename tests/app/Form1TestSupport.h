@@ -33,6 +33,7 @@ public:
   std::vector<QUrl> Opened;
   std::deque<QString> FileNames; // answered in turn; empty once used up
   QStringList FileFilters;
+  QStringList FileStarts; // the folder, or the proposed path, each file dialog opened with
   std::deque<std::optional<int>> InsertPositions;
   std::optional<QStringList> PageOrder;
   std::vector<TPageProperties> PropertiesShown;
@@ -52,9 +53,10 @@ public:
     return answer;
   }
   QString AskSaveFileName(QWidget*, const QString&, const QString&) override { return SavePath; }
-  QString AskFileName(QWidget*, bool, const QString&, const QString& filter,
+  QString AskFileName(QWidget*, bool, const QString& start, const QString& filter,
                       const QString&) override {
     FileFilters << filter;
+    FileStarts << start;
     if (FileNames.empty()) return {};
     const QString name = FileNames.front();
     FileNames.pop_front();
@@ -94,6 +96,25 @@ public:
     PageChoiceCaptions = captions;
     return PagesAnswer;
   }
+  // The editing commands' questions: the captions and limits asked, and the answers given
+  // in turn (nothing once used up).
+  std::vector<TNumberQuestion> ValueQuestions;
+  std::deque<std::optional<double>> Values;
+  int ColorQuestions = 0;
+  std::optional<TColor> ColorAnswer;
+  std::optional<double> AskValue(const QString& caption, double minimum, double maximum,
+                                 double preset) override {
+    ValueQuestions.push_back({caption, preset, minimum, maximum});
+    if (Values.empty()) return std::nullopt;
+    const std::optional<double> answer = Values.front();
+    Values.pop_front();
+    return answer;
+  }
+  std::optional<TColor> AskColor() override {
+    ++ColorQuestions;
+    return ColorAnswer;
+  }
+
   bool AskPrinter(QWidget*, QPrinter& printer) override {
     if (PrintToPdf.isEmpty()) return false;
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -110,6 +131,40 @@ public:
     const std::optional<QString> answer = PageNames.front();
     PageNames.pop_front();
     return answer;
+  }
+
+  // The print preview: the pages chosen at first, and the paper the printer setup chooses.
+  std::vector<int> PagesChosenFirst;
+  std::optional<std::vector<int>> AskPageChoice(QWidget*, const QString&, const QIcon&,
+                                                const QStringList& captions,
+                                                const std::vector<int>& chosen) override {
+    PageChoiceCaptions = captions;
+    PagesChosenFirst = chosen;
+    return PagesAnswer;
+  }
+  std::optional<QPageSize> SetupPaper;
+  bool AskPageSetup(QWidget*, QPrinter& printer) override {
+    if (!SetupPaper) return false;
+    printer.setPageSize(*SetupPaper);
+    return true;
+  }
+
+  // Picture export: what the dialogs were opened with, and the answers.
+  std::vector<TExportSettings> ExportStarts;
+  std::vector<TExportSubject> ExportSubjects;
+  std::optional<TExportSettings> ExportAnswer;
+  std::optional<TExportSettings> AskExportSettings(QWidget*, const TExportSettings& start,
+                                                   const TExportSubject& subject) override {
+    ExportStarts.push_back(start);
+    ExportSubjects.push_back(subject);
+    return ExportAnswer;
+  }
+  std::vector<bool> ClipboardSelectionOffered;
+  std::optional<TClipboardExportSettings> ClipboardAnswer;
+  std::optional<TClipboardExportSettings>
+  AskClipboardExport(QWidget*, const TClipboardExportSettings&, bool hasSelection) override {
+    ClipboardSelectionOffered.push_back(hasSelection);
+    return ClipboardAnswer;
   }
 };
 

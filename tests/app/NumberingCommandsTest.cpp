@@ -5,6 +5,7 @@
 #include "CommandTable.h"
 #include "NumberingCommands.h"
 #include "ProgressWindow.h"
+#include "ScrollBoxEx.h"
 #include "SearchWindow.h"
 
 #include <QAction>
@@ -210,12 +211,47 @@ TEST_F(ComponentSearchWindow, ADoubleClickShowsTheComponentOnItsPage) {
   EXPECT_NEAR(middle.y() - scroll.y(), client.height() / 2, 2);
 
   // A component deleted meanwhile is reported and nothing else happens.
-  window.Pages().Editor(1).SelectAll();
-  window.Pages().Editor(1).DeleteSelection();
+  window.Pages().Editor(1).Commands().SelectAll();
+  window.Pages().Editor(1).Commands().DeleteSelection();
   window.Pages().SwitchTo(0);
   DoubleClick(Cell(0, 0));
   EXPECT_TRUE(Prompts.Told.contains("Das Bauteil ist nicht mehr vorhanden."));
   EXPECT_EQ(window.Pages().CurrentIndex(), 0);
+}
+
+TEST(SearchWindowPlacement, BesideThePageAreaAndNeverOverItsMiddle) {
+  const QRect screen(0, 0, 1920, 1080);
+  const QSize window(420, 480);
+  struct TCase {
+    const char* What;
+    QRect PageArea;
+    QPoint Expected;
+  };
+  const TCase cases[] = {
+      {"room on the right", QRect(100, 120, 1000, 800), QPoint(1108, 120)},
+      {"room on the left only", QRect(800, 120, 1000, 800), QPoint(372, 120)},
+      {"a maximised window: over the right edge", QRect(250, 100, 1670, 950), QPoint(1492, 108)},
+      {"low on the screen: kept on it", QRect(100, 900, 900, 170), QPoint(1008, 600)},
+  };
+  for (const TCase& c : cases) {
+    const QPoint at = SearchWindowPlace(c.PageArea, window, screen);
+    EXPECT_EQ(at, c.Expected) << c.What;
+    EXPECT_FALSE(QRect(at, window).contains(c.PageArea.center())) << c.What;
+    EXPECT_TRUE(screen.contains(QRect(at, window))) << c.What;
+  }
+}
+
+TEST_F(ComponentSearchWindow, OpensBesideThePageArea) {
+  TForm1& window = StartWithPages(1);
+  // A narrow window on the test screen (800 x 600) leaves room beside it.
+  window.showNormal();
+  window.setGeometry(0, 0, 340, 500);
+  QApplication::processEvents();
+  OpenSearch();
+  const QWidget& area = window.PageArea();
+  const QPoint middle = area.mapToGlobal(area.rect().center());
+  EXPECT_FALSE(Search().frameGeometry().contains(middle));
+  EXPECT_NE(Search().frameGeometry().topLeft(), QPoint(0, 0));
 }
 
 TEST_F(ComponentSearchWindow, AValueIsEditedInPlace) {
@@ -253,8 +289,8 @@ TEST_F(ComponentSearchWindow, AValueIsEditedInPlace) {
   EXPECT_TRUE(window.Pages().Document().Modified);
 
   // A row whose component is gone keeps its text and says so.
-  window.Pages().Editor(0).SelectAll();
-  window.Pages().Editor(0).DeleteSelection();
+  window.Pages().Editor(0).Commands().SelectAll();
+  window.Pages().Editor(0).Commands().DeleteSelection();
   QTest::mouseClick(Search().LV_Liste->viewport(), Qt::LeftButton, {}, Cell(1, 1));
   edit.selectAll();
   QTest::keyClicks(&edit, "1M");

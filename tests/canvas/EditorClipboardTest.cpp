@@ -35,7 +35,7 @@ protected:
 
 TEST_F(EditorClipboard, APastePlacedByAPressIsOneUndoStep) {
   Add(MakeLine(100, 200, 100));
-  Editor->SelectAll();
+  Editor->Commands().SelectAll();
   Editor->Copy();
   const QByteArray before = PageStream(Page);
   Editor->Paste();
@@ -56,8 +56,10 @@ TEST_F(EditorClipboard, CopiedElementsArriveEqualAndSelectedOnAnotherPage) {
   Add(MakeBitmap(30, 20, qRgb(0, 120, 0)));
   TBauteil& component = AddComponent(300, 400);
   component.AcceptsChildren = true;
+  component.ID = 7;
+  AddComponent(500, 400).ParentID = 7;
   Add(MakeLine(100, 200, 700)); // not selected, not copied
-  Editor->SelectAll();
+  Editor->Commands().SelectAll();
   Page.Elements.back()->SetSelected(false);
   const QByteArray copied = SelectedStream(Page);
   Editor->Copy();
@@ -68,14 +70,14 @@ TEST_F(EditorClipboard, CopiedElementsArriveEqualAndSelectedOnAnotherPage) {
   other.Elements.push_back(MakeLine(0, 50, 50));
   TEditor target(&other);
   target.Paste();
-  ASSERT_EQ(other.Elements.size(), 4u);
+  ASSERT_EQ(other.Elements.size(), 5u);
   EXPECT_FALSE(other.Elements[0]->Selected);
-  for (size_t i = 1; i < 4; ++i)
+  for (size_t i = 1; i < 5; ++i)
     EXPECT_TRUE(other.Elements[i]->Selected) << i;
   EXPECT_EQ(SelectedStream(other), copied);
-  // The components read are handed over for their parent-child links.
-  ASSERT_EQ(target.LoadedComponents.size(), 1u);
-  EXPECT_EQ(target.LoadedComponents[0], other.Elements[3].get());
+  // The family pasted together finds itself again.
+  const auto& pastedParent = static_cast<const TBauteil&>(*other.Elements[3]);
+  EXPECT_EQ(static_cast<const TBauteil&>(*other.Elements[4]).Parent, &pastedParent);
   EXPECT_FALSE(static_cast<const TPixelBitmap&>(*other.Elements[2]).Picture.IsNull());
 }
 
@@ -100,7 +102,7 @@ TEST_F(EditorClipboard, CutCopiesAndDeletes) {
 
 TEST_F(EditorClipboard, DamagedElementDataIsRefusedAndThePageStays) {
   Add(MakeLine(100, 200, 100));
-  Editor->SelectAll();
+  Editor->Commands().SelectAll();
   Editor->Copy();
   const QByteArray good = QGuiApplication::clipboard()->mimeData()->data(VeltoClipboardMime);
   QByteArray unknownKind = good;
@@ -125,7 +127,6 @@ TEST_F(EditorClipboard, DamagedElementDataIsRefusedAndThePageStays) {
     EXPECT_EQ(PageStream(Page), before);
     EXPECT_EQ(Messages.size(), 1);
     EXPECT_FALSE(Editor->History().HasPending());
-    EXPECT_TRUE(Editor->LoadedComponents.empty());
   }
   // A block too short to hold an element is ignored without a word.
   Messages.clear();
@@ -160,7 +161,7 @@ TEST_F(EditorClipboard, PastingTwiceGivesTwoCopiesAndComponentsNewNumbers) {
 
 TEST_F(EditorClipboard, PastedElementsJoinTheFormSheetWhileItIsEdited) {
   Add(MakeLine(100, 200, 100));
-  Editor->SelectAll();
+  Editor->Commands().SelectAll();
   Editor->Copy();
   Editor->SetEditLayer(1);
   Editor->Paste();
@@ -173,7 +174,7 @@ TEST_F(EditorClipboard, ContactsPastedIntoTheComponentEditorAreFramed) {
   auto contact = std::make_unique<TKontakt>();
   contact->SetText(QStringLiteral("1"));
   Add(std::move(contact));
-  Editor->SelectAll();
+  Editor->Commands().SelectAll();
   Editor->Copy();
   Editor->ReferencePointMode = true;
   Editor->Paste();

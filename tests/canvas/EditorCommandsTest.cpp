@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SelectToolSupport.h"
 
-#include "DimensionFixing.h"
+#include "Bemassung.h"
 #include "GridSnap.h"
 #include "Gruppe.h"
 #include "NodeMenu.h"
@@ -16,20 +16,24 @@
 namespace {
 using EditorCommands = SelectToolTest;
 
-// A stand-in for a dimension: what fixing its value touches and a box to hit.
-class TFakeDimension : public TPointListElement {
-public:
-  TFakeDimension() : TPointListElement(ekBemassung) { Points = {{100, 500}, {300, 520}}; }
-  bool Automatic = true;
-  TDeviceRegion GetRegion(bool) const override {
-    TDeviceRegion region;
-    region.AddRect(View().ToDeviceRect(GetBounds()));
-    return region;
+// A dimension from (100, y) to (300, y), measured once.
+std::unique_ptr<TBemassung> MakeDimension(float y) {
+  auto dimension = std::make_unique<TBemassung>();
+  dimension->P1 = dimension->P3 = {100, y};
+  dimension->P2 = {300, y};
+  dimension->Offset = 20;
+  return dimension;
+}
+
+// The property dialogs the canvas is given, standing in for the real ones.
+class EditorProperties : public SelectToolTest {
+protected:
+  TEditor* MakeEditor(TPageData& page) override {
+    TCanvasServices services;
+    services.Properties = &Dialogs;
+    return new TEditor(&page, nullptr, services);
   }
-  void Draw(QPainter&) const override {}
-  TFloatRect GetBounds() const override { return PointBounds(); }
-  void WriteToStream(TStreamWriter&) const override {}
-  void ReadFromStream(TStreamReader&) override {}
+  TPropertyDialogs Dialogs;
 };
 
 TEST_F(EditorCommands, GroupAndUngroupKeepTheOrder) {
@@ -41,7 +45,7 @@ TEST_F(EditorCommands, GroupAndUngroupKeepTheOrder) {
   Click({150, 400}, Qt::ShiftModifier);
   int changes = 0;
   Editor->Events.OnChange = [&](TEditor&) { ++changes; };
-  Editor->GroupSelection();
+  Editor->Commands().GroupSelection();
   ASSERT_EQ(Page.Elements.size(), 3u);
   EXPECT_EQ(Page.Elements[0].get(), &a);
   EXPECT_EQ(Page.Elements[1].get(), &c);
@@ -57,7 +61,7 @@ TEST_F(EditorCommands, GroupAndUngroupKeepTheOrder) {
   Click({150, 400});
   EXPECT_EQ(Selected(), std::vector<TElement*>{&group});
 
-  Editor->UngroupSelection();
+  Editor->Commands().UngroupSelection();
   ASSERT_EQ(Page.Elements.size(), 4u);
   const std::vector<TElement*> order = {Page.Elements[0].get(), Page.Elements[1].get(),
                                         Page.Elements[2].get(), Page.Elements[3].get()};
@@ -72,7 +76,7 @@ TEST_F(EditorCommands, FrontAndBackReverseTheSelection) {
   auto& c = Add(MakeLine(100, 200, 300));
   Click({150, 100});
   Click({150, 200}, Qt::ShiftModifier);
-  Editor->BringToFront();
+  Editor->Commands().BringToFront();
   auto order = [&] {
     std::vector<TElement*> list;
     for (const TElementPtr& e : Page.Elements)
@@ -80,7 +84,7 @@ TEST_F(EditorCommands, FrontAndBackReverseTheSelection) {
     return list;
   };
   EXPECT_EQ(order(), (std::vector<TElement*>{&c, &b, &a}));
-  Editor->SendToBack();
+  Editor->Commands().SendToBack();
   EXPECT_EQ(order(), (std::vector<TElement*>{&a, &b, &c}));
   // The handles stay as they are.
   EXPECT_TRUE(Editor->SizeHandlesVisible());
@@ -90,14 +94,14 @@ TEST_F(EditorCommands, MirroringAComponentKeepsItsInsertionPoint) {
   TBauteil& component = AddComponent(100, 200);
   component.OriginOffset = {20, 30};
   const TFloatPoint insertion = component.InsertionPoint();
-  Editor->SelectAll();
+  Editor->Commands().SelectAll();
   Editor->ApplyMapping();
   const TFloatRect box = component.GetBounds();
   const TFloatPoint centre =
       SnapToGrid({(box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2}, 10, {0, 0}, true);
-  Editor->MirrorHorizontally();
+  Editor->Commands().MirrorHorizontally();
   EXPECT_EQ(component.InsertionPoint(), MirroredHorizontally(insertion, centre));
-  Editor->MirrorVertically();
+  Editor->Commands().MirrorVertically();
   EXPECT_EQ(component.InsertionPoint(),
             MirroredVertically(MirroredHorizontally(insertion, centre), centre));
 }
@@ -107,9 +111,9 @@ TEST_F(EditorCommands, FourQuarterTurnsComeBackHome) {
   auto& line = Add(MakeLine(100, 215, 100));
   line.Points.push_back({215, 143});
   const std::vector<TFloatPoint> before = line.Points;
-  Editor->SelectAll();
+  Editor->Commands().SelectAll();
   for (int turn = 0; turn < 4; ++turn)
-    Editor->RotateBy(90);
+    Editor->Commands().RotateBy(90);
   for (size_t i = 0; i < before.size(); ++i) {
     EXPECT_NEAR(line.Points[i].X, before[i].X, 1e-3);
     EXPECT_NEAR(line.Points[i].Y, before[i].Y, 1e-3);
@@ -118,8 +122,8 @@ TEST_F(EditorCommands, FourQuarterTurnsComeBackHome) {
 
 TEST_F(EditorCommands, ScaleAboutTheTopLeftCorner) {
   auto& square = Add(MakeSquare(100, 100, 100, 0x2080C0));
-  Editor->SelectAll();
-  Editor->ScaleSelection(150);
+  Editor->Commands().SelectAll();
+  Editor->Commands().ScaleSelection(150);
   EXPECT_EQ(square.GetBounds(), (TFloatRect{100, 100, 250, 250}));
 }
 
@@ -134,7 +138,7 @@ TEST_F(EditorCommands, DeleteSparesLockedTexts) {
     // The main window sees what goes while it is still there.
     EXPECT_EQ(page.Page().Elements.size(), 3u);
   };
-  Editor->SelectAll();
+  Editor->Commands().SelectAll();
   kept.SetSelected(false);
   QTest::keyClick(Editor, Qt::Key_Delete);
   EXPECT_EQ(removals, 1);
@@ -143,7 +147,7 @@ TEST_F(EditorCommands, DeleteSparesLockedTexts) {
   EXPECT_EQ(Page.Elements[1].get(), &kept);
   // Nothing selected: nothing happens.
   Editor->DeselectAll();
-  Editor->DeleteSelection();
+  Editor->Commands().DeleteSelection();
   EXPECT_EQ(removals, 1);
 }
 
@@ -154,7 +158,7 @@ TEST_F(EditorCommands, DissolvingAComponentLeavesItsBodySelected) {
   TElement* square = component.Body.Children[0].get();
   TElement* line = component.Body.Children[1].get();
   Click({150, 250});
-  Editor->DissolveComponents();
+  Editor->Commands().DissolveComponents();
   ASSERT_EQ(Page.Elements.size(), 3u);
   EXPECT_EQ(Page.Elements[1].get(), square);
   EXPECT_EQ(Page.Elements[2].get(), line);
@@ -164,8 +168,8 @@ TEST_F(EditorCommands, DissolvingAComponentLeavesItsBodySelected) {
 TEST_F(EditorCommands, AlignMovesAllButTheLowest) {
   auto& lowest = Add(MakeSquare(100, 100, 50, 0x2080C0));
   auto& other = Add(MakeSquare(300, 220, 40, 0x2080C0));
-  Editor->SelectAll();
-  Editor->Align(1);
+  Editor->Commands().SelectAll();
+  Editor->Commands().Align(1);
   EXPECT_EQ(lowest.GetBounds(), (TFloatRect{100, 100, 150, 150}));
   EXPECT_EQ(other.GetBounds(), (TFloatRect{300, 100, 340, 140}));
 }
@@ -176,11 +180,11 @@ TEST_F(EditorCommands, PenWidthsChangeDownToGroupMembers) {
   group->Children.push_back(MakeLine(100, 200, 200));
   group->Children.push_back(std::make_unique<TText>());
   auto& grouped = Add(std::move(group));
-  Editor->SelectAll();
+  Editor->Commands().SelectAll();
   TPenWidthChange change;
   change.Percentage = true;
   change.Percent = 250;
-  Editor->AdjustPenWidth(change);
+  Editor->Commands().AdjustPenWidth(change);
   EXPECT_EQ(line.PenWidth, 10);
   EXPECT_EQ(grouped.Children[0]->PenWidth, 10);
   EXPECT_EQ(grouped.Children[1]->PenWidth, 2);
@@ -197,39 +201,42 @@ TEST_F(EditorCommands, PenWidthsChangeDownToGroupMembers) {
 
 TEST_F(EditorCommands, RecolouringKeepsWhite) {
   auto& square = Add(MakeSquare(100, 100, 50, clWhite));
-  Editor->SelectAll();
-  Editor->RecolorSelection(clRed);
+  Editor->Commands().SelectAll();
+  Editor->Commands().RecolorSelection(clRed);
   EXPECT_EQ(square.PenColor, clRed);
   EXPECT_EQ(square.FillColor, clWhite);
 }
 
 TEST_F(EditorCommands, DimensionsAreFixedInsideGroupsToo) {
-  auto& loose = Add(std::make_unique<TFakeDimension>());
+  auto& loose = Add(MakeDimension(500));
   auto group = std::make_unique<TGruppe>();
-  group->Children.push_back(std::make_unique<TFakeDimension>());
-  auto& grouped = static_cast<TFakeDimension&>(*Add(std::move(group)).Children[0]);
-  auto& unselected = Add(std::make_unique<TFakeDimension>());
-  DimensionFixing().IsAutomatic = [](const TElement& e) {
-    return static_cast<const TFakeDimension&>(e).Automatic;
-  };
-  DimensionFixing().Fix = [](TElement& e) { static_cast<TFakeDimension&>(e).Automatic = false; };
-  DimensionFixing().Unfix = [](TElement& e) { static_cast<TFakeDimension&>(e).Automatic = true; };
+  group->Children.push_back(MakeDimension(300));
+  auto& grouped = static_cast<TBemassung&>(*Add(std::move(group)).Children[0]);
+  auto& unselected = Add(MakeDimension(100));
+  for (TBemassung* dimension : {&loose, &grouped, &unselected})
+    dimension->Layout();
+  ASSERT_FALSE(loose.LastValue.isEmpty());
 
-  Editor->SelectAll();
+  Editor->Commands().SelectAll();
   unselected.SetSelected(false);
   TPageContextMenu& menu = Editor->ContextMenu();
   menu.Prepare(false);
   EXPECT_TRUE(menu.FixDimension->isVisible());
   EXPECT_TRUE(menu.FixDimension->isEnabled());
   EXPECT_FALSE(menu.UnfixDimension->isEnabled());
-  Editor->FixDimensions();
+  Editor->Commands().FixDimensions();
   EXPECT_FALSE(loose.Automatic);
   EXPECT_FALSE(grouped.Automatic);
   EXPECT_TRUE(unselected.Automatic);
+  // A fixed dimension keeps the value it showed, wherever its points go.
+  EXPECT_EQ(loose.FixedValue, loose.LastValue);
+  loose.P2 = {500, 500};
+  loose.Layout();
+  EXPECT_EQ(loose.LastValue, loose.FixedValue);
   menu.Prepare(false);
   EXPECT_FALSE(menu.FixDimension->isEnabled());
   EXPECT_TRUE(menu.UnfixDimension->isEnabled());
-  Editor->UnfixDimensions();
+  Editor->Commands().UnfixDimensions();
   EXPECT_TRUE(loose.Automatic);
   EXPECT_TRUE(grouped.Automatic);
 
@@ -237,7 +244,6 @@ TEST_F(EditorCommands, DimensionsAreFixedInsideGroupsToo) {
   loose.SetSelected(false);
   menu.Prepare(false);
   EXPECT_FALSE(menu.FixDimension->isVisible());
-  DimensionFixing() = {};
 }
 
 TEST_F(EditorCommands, ARightClickSelectsAndOpensThePageMenu) {
@@ -264,7 +270,7 @@ TEST_F(EditorCommands, ARightClickSelectsAndOpensThePageMenu) {
   EXPECT_EQ(Page.Elements.size(), 1u);
 }
 
-TEST_F(EditorCommands, PropertiesOpenTheDialogOfTheKind) {
+TEST_F(EditorProperties, PropertiesOpenTheDialogOfTheKind) {
   auto& line = Add(MakeLine(100, 200, 100));
   auto group = std::make_unique<TGruppe>();
   group->Children.push_back(MakeSquare(300, 300, 100, 0x2080C0));
@@ -272,9 +278,7 @@ TEST_F(EditorCommands, PropertiesOpenTheDialogOfTheKind) {
   auto& grouped = Add(std::move(group));
   std::vector<std::pair<TPropertyDialog, TElement*>> opened;
   for (TPropertyDialog dialog : {TPropertyDialog::Line, TPropertyDialog::OutlineFill})
-    PropertyDialog(dialog) = [&opened, dialog](TEditor&, TElement& e) {
-      opened.push_back({dialog, &e});
-    };
+    Dialogs[dialog] = [&opened, dialog](TEditor&, TElement& e) { opened.push_back({dialog, &e}); };
   const auto screen = [&](QPoint p) { return Editor->mapToGlobal(p); };
   EXPECT_TRUE(Editor->ShowProperties(screen({150, 100})));
   // In a group, the member under the point.
@@ -299,8 +303,6 @@ TEST_F(EditorCommands, PropertiesOpenTheDialogOfTheKind) {
   MoveTo({200, 100});
   Release({200, 100});
   EXPECT_EQ(line.Points.front(), (TFloatPoint{100, 100}));
-  for (TPropertyDialog dialog : {TPropertyDialog::Line, TPropertyDialog::OutlineFill})
-    PropertyDialog(dialog) = nullptr;
 }
 
 TEST_F(EditorCommands, TheNodeMenuRemovesCutsAndSnaps) {

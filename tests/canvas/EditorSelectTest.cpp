@@ -77,7 +77,7 @@ TEST_F(EditorSelect, OnlyTheEditedLayerIsTouched) {
   EXPECT_TRUE(Selected().empty());
   Click({350, 150});
   EXPECT_EQ(Selected(), std::vector<TElement*>{&form});
-  Editor->SelectAll();
+  Editor->Commands().SelectAll();
   EXPECT_EQ(Selected(), std::vector<TElement*>{&form});
 }
 
@@ -304,7 +304,7 @@ TEST_F(EditorSelect, AComponentLabelMovesOnItsOwn) {
   MoveTo(on + QPointF(50, 0));
   // The component cannot be taken apart under the label being dragged.
   component.SetSelected(true);
-  Editor->DissolveComponents();
+  Editor->Commands().DissolveComponents();
   ASSERT_EQ(Page.Elements.size(), 1u);
   component.SetSelected(false);
   MoveTo(on + QPointF(100, 0));

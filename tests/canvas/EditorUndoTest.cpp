@@ -47,7 +47,7 @@ public:
       Editor->Select(*Component, true);
       Editor->ShowSizeHandles();
     } else {
-      Editor->SelectAll();
+      Editor->Commands().SelectAll();
     }
   }
   TBauteil* Component = nullptr;
@@ -76,35 +76,35 @@ TEST_P(EditorUndo, UndoAndRedoRestoreThePageExactly) {
   Editor->Undo();
   EXPECT_EQ(PageStream(Page), before);
   // The restored elements are the page's own: they draw and are hit like any other.
-  Editor->SelectAll();
+  Editor->Commands().SelectAll();
   EXPECT_EQ(Selected().size(), Page.Elements.size());
 }
 
 const TEditCase EditCases[] = {
-    {"Rotate", false, [](EditorUndo& t) { t.Editor->RotateBy(90); }},
-    {"Scale", false, [](EditorUndo& t) { t.Editor->ScaleSelection(150); }},
-    {"MirrorH", false, [](EditorUndo& t) { t.Editor->MirrorHorizontally(); }},
-    {"MirrorV", false, [](EditorUndo& t) { t.Editor->MirrorVertically(); }},
-    {"Align", false, [](EditorUndo& t) { t.Editor->Align(1); }},
-    {"ToFront", true, [](EditorUndo& t) { t.Editor->BringToFront(); },
+    {"Rotate", false, [](EditorUndo& t) { t.Editor->Commands().RotateBy(90); }},
+    {"Scale", false, [](EditorUndo& t) { t.Editor->Commands().ScaleSelection(150); }},
+    {"MirrorH", false, [](EditorUndo& t) { t.Editor->Commands().MirrorHorizontally(); }},
+    {"MirrorV", false, [](EditorUndo& t) { t.Editor->Commands().MirrorVertically(); }},
+    {"Align", false, [](EditorUndo& t) { t.Editor->Commands().Align(1); }},
+    {"ToFront", true, [](EditorUndo& t) { t.Editor->Commands().BringToFront(); },
      [](EditorUndo& t) {
        t.Editor->DeselectAll();
        t.Editor->Select(*t.Page.Elements.front(), true);
      }},
-    {"ToBack", true, [](EditorUndo& t) { t.Editor->SendToBack(); }},
-    {"Group", false, [](EditorUndo& t) { t.Editor->GroupSelection(); }},
-    {"Ungroup", false, [](EditorUndo& t) { t.Editor->UngroupSelection(); },
-     [](EditorUndo& t) { t.Editor->GroupSelection(); }},
-    {"Dissolve", true, [](EditorUndo& t) { t.Editor->DissolveComponents(); }},
-    {"Delete", false, [](EditorUndo& t) { t.Editor->DeleteSelection(); }},
+    {"ToBack", true, [](EditorUndo& t) { t.Editor->Commands().SendToBack(); }},
+    {"Group", false, [](EditorUndo& t) { t.Editor->Commands().GroupSelection(); }},
+    {"Ungroup", false, [](EditorUndo& t) { t.Editor->Commands().UngroupSelection(); },
+     [](EditorUndo& t) { t.Editor->Commands().GroupSelection(); }},
+    {"Dissolve", true, [](EditorUndo& t) { t.Editor->Commands().DissolveComponents(); }},
+    {"Delete", false, [](EditorUndo& t) { t.Editor->Commands().DeleteSelection(); }},
     {"Cut", true, [](EditorUndo& t) { t.Editor->Cut(); }},
-    {"Nudge", false, [](EditorUndo& t) { t.Editor->MoveSelectionByKey(Qt::Key_Right); }},
-    {"Recolor", false, [](EditorUndo& t) { t.Editor->RecolorSelection(clRed); }},
+    {"Nudge", false, [](EditorUndo& t) { t.Editor->Commands().MoveSelectionByKey(Qt::Key_Right); }},
+    {"Recolor", false, [](EditorUndo& t) { t.Editor->Commands().RecolorSelection(clRed); }},
     {"PenWidth", false,
      [](EditorUndo& t) {
        TPenWidthChange change;
        change.FixedWidth = 9;
-       t.Editor->AdjustPenWidth(change);
+       t.Editor->Commands().AdjustPenWidth(change);
      }},
     {"DragMove", true,
      [](EditorUndo& t) {

@@ -376,7 +376,8 @@ TEST(Cli, ExportWritesAPageAsSvg) {
   ASSERT_TRUE(written.open(QIODevice::ReadOnly));
   const QByteArray svg = written.readAll();
   EXPECT_TRUE(svg.startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"));
-  EXPECT_TRUE(svg.contains("width=\"2970\" height=\"2100\">\r\n<title>Alle Elemente</title>"));
+  EXPECT_TRUE(svg.contains("width=\"297.0mm\" height=\"210.0mm\" viewBox=\"0 0 2970 "
+                           "2100\">\r\n<title>Alle Elemente</title>"));
   for (const char* text :
        {">Netzteil</text>", ">GND</text>", ">Gruppe</text>", ">R1</text>", ">10k</text>"})
     EXPECT_TRUE(svg.contains(text)) << text;
@@ -399,13 +400,20 @@ TEST(Cli, ExportRefusesWhatItCannotDo) {
     const char* Says;
   };
   const TCase cases[] = {
-      {{"export"}, 1, "export svg needs an input and an output file"},
-      {{"export", "png", in, out}, 1, "unknown picture format \"png\""},
-      {{"export", "svg", in}, 1, "export svg needs an input and an output file"},
+      {{"export"}, 1, "export needs a picture format, an input and an output file"},
+      {{"export", "tiff", in, out}, 1, "unknown picture format \"tiff\""},
+      {{"export", "svg", in}, 1, "export needs a picture format, an input and an output file"},
       {{"export", "svg", in, out, "--page", "3"}, 1, "no page 3"},
       {{"export", "svg", in, out, "--page", "x"}, 1, "the page \"x\""},
       {{"export", "svg", in, out, "--page"}, 1, "--page needs a value"},
       {{"export", "svg", in, out, "--zoom", "2"}, 1, "unknown option \"--zoom\""},
+      {{"export", "png", in, out, "--area", "selection"}, 1, "the area \"selection\""},
+      {{"export", "png", in, out, "--dpi", "10"}, 1, "the resolution \"10\""},
+      {{"export", "png", in, out, "--dpi", "1201"}, 1, "the resolution \"1201\""},
+      {{"export", "jpg", in, out, "--bw"}, 1, "--bw is for bmp and png only"},
+      {{"export", "png", in, out, "--page", "2", "--area", "elements"},
+       2,
+       "page 2 has no elements"},
       {{"export", "svg", dir.filePath("fehlt.vlt7"), out}, 2, "fehlt.vlt7"},
       {{"export", "svg", in, dir.filePath("fehlt/x.svg")}, 3, "x.svg"},
   };
@@ -415,15 +423,15 @@ TEST(Cli, ExportRefusesWhatItCannotDo) {
     EXPECT_TRUE(run.Err.contains(QLatin1String(c.Says))) << run.Err.toStdString();
   }
   EXPECT_FALSE(QFile::exists(out));
-  EXPECT_TRUE(RunTool({"--lang", "de", "export", "gif", in, out})
-                  .Err.startsWith("velto-cli: unbekanntes Bildformat \"gif\""));
-  EXPECT_TRUE(RunTool({"--lang", "fr", "export", "gif", in, out})
-                  .Err.startsWith(u"velto-cli: format d\u00b4image inconnu \"gif\""_s));
+  EXPECT_TRUE(RunTool({"--lang", "de", "export", "tif", in, out})
+                  .Err.startsWith("velto-cli: unbekanntes Bildformat \"tif\""));
+  EXPECT_TRUE(RunTool({"--lang", "fr", "export", "tif", in, out})
+                  .Err.startsWith(u"velto-cli: format d\u00b4image inconnu \"tif\""_s));
   // The help tells of the command in every language.
-  EXPECT_TRUE(RunTool({"--lang", "en", "--help"}).Out.contains("export svg IN OUT.svg [--page N]"));
-  EXPECT_TRUE(
-      RunTool({"--lang", "de", "--help"}).Out.contains("export svg EIN AUS.svg [--page N]"));
+  const char* usage = "export FORMAT %1 [--page N] [--area page|elements] [--dpi D] [--bw]";
+  EXPECT_TRUE(RunTool({"--lang", "en", "--help"}).Out.contains(QString(usage).arg("IN OUT")));
+  EXPECT_TRUE(RunTool({"--lang", "de", "--help"}).Out.contains(QString(usage).arg("EIN AUS")));
   EXPECT_TRUE(RunTool({"--lang", "fr", "--help"})
-                  .Out.contains(u"export svg ENTR\u00c9E SORTIE.svg [--page N]"_s));
+                  .Out.contains(QString(usage).arg(u"ENTR\u00c9E SORTIE"_s)));
 }
 } // namespace

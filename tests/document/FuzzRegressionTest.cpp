@@ -6,6 +6,7 @@
 #include "DocumentFile.h"
 #include "ElementListStream.h"
 #include "Stream.h"
+#include "TestData.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,7 +39,7 @@ void ReadWith(const QString& reader, const QByteArray& bytes) {
 }
 
 TEST_F(FuzzRegression, EveryKeptInputEndsCleanly) {
-  const QDir folder(QStringLiteral(VELTO_TEST_DATA_DIR "/fuzz"));
+  const QDir folder(TestDataPath(QStringLiteral("fuzz")));
   const QStringList files = folder.entryList(QDir::Files);
   ASSERT_FALSE(files.isEmpty());
   for (const QString& name : files) {

@@ -267,12 +267,12 @@ TEST_F(TextRects, RecordFieldsAsStored) {
   EXPECT_EQ(read->Lines[0], QString(250, u'x'));
   EXPECT_EQ(MakeTextRect({QStringLiteral("x")}, 2)->Alignment, 2);
 
-  // A font the system cannot draw is replaced; heights are kept between 1 and 5000.
+  // A font the system lacks keeps its name; heights are kept between 1 and 5000.
   TextRectFields fields;
   fields.FontName = "Keine Schrift 123";
   fields.Height = 0;
   const auto replaced = ReadRecord<TTextRect>(TextRectRecord(70, fields), ekTextRect, 70);
-  EXPECT_EQ(replaced->Font.Name, QStringLiteral("Arial"));
+  EXPECT_EQ(replaced->Font.Name, QStringLiteral("Keine Schrift 123"));
   EXPECT_EQ(replaced->Font.Height, 1);
 }
 

@@ -298,16 +298,20 @@ TEST_F(Texts, WritesTheNewestRecordAndReadsItBack) {
   EXPECT_EQ(Written(variable).size(), Written(TText(TTextFont{}, "DATE>x")).size() + 5 + 6);
 }
 
-TEST_F(Texts, FontsTheSystemCannotDrawBecomeArial) {
+TEST_F(Texts, FontsTheSystemLacksKeepTheirNameAndDrawWithTheStandardFace) {
   for (int version : {50, 70}) {
     TextFields f;
-    f.FontName = "Keine Schrift";
-    EXPECT_EQ(ReadAs(ekText, TextRecord(version, f), version)->Font.Name, "Arial");
-    f.FontName = "DejaVu Sans";
-    EXPECT_EQ(ReadAs(ekText, TextRecord(version, f), version)->Font.Name, "DejaVu Sans");
-    f.FontName = "Courier New"; // drawn with its metric twin, stored under its own name
-    EXPECT_EQ(ReadAs(ekText, TextRecord(version, f), version)->Font.Name, "Courier New");
+    for (const char* name : {"Keine Schrift", "Verdana", "DejaVu Sans", "Courier New"}) {
+      f.FontName = name;
+      const auto read = ReadAs(ekText, TextRecord(version, f), version);
+      EXPECT_EQ(read->Font.Name, QString::fromLatin1(name)) << name << " version " << version;
+      EXPECT_TRUE(Written(*read).contains(QByteArray(name))) << name;
+    }
   }
+  // A lacking font measures as the standard face does, so layouts stay as they were.
+  TText missing(TTextFont{"Keine Schrift", 40}, "Widerstand");
+  TText standard(TTextFont{"Arial", 40}, "Widerstand");
+  EXPECT_EQ(missing.Measure().Width, standard.Measure().Width);
 }
 
 TEST_F(Texts, DamagedTextRecordsEndTheRead) {

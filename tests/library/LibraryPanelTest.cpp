@@ -9,12 +9,17 @@
 #include "LibraryDragData.h"
 #include "LibraryEntries.h"
 #include "LibraryPanel.h"
+#include "LibrarySearchBox.h"
+#include "StarterSymbols.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDragEnterEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QScrollArea>
 #include <QToolButton>
 #include <cmath>
 
@@ -30,7 +35,11 @@ protected:
   TBibo& View() { return Panel().View(); }
   QString LibraryFolder() const { return DataDir.filePath(QStringLiteral("BIBO")) + u'/'; }
 
-  QPoint CellCentre(int index) { return View().Grid().Cells[index].Fill.center(); }
+  QPoint CellCentre(int index) { return CellCentre(View(), index); }
+  static QPoint CellCentre(const TBibo& view, int index) {
+    return view.Grid().Cells[index].Fill.center();
+  }
+  static size_t StarterPageCount() { return BuildStarterPages(lgGerman).size(); }
   int EntryWithCaption(const QString& caption) {
     const auto& entries = View().Entries();
     for (size_t i = 0; i < entries.size(); ++i)
@@ -49,14 +58,15 @@ protected:
     QApplication::sendEvent(&View(), &move);
   }
   // Presses on the entry and moves the pointer far enough to start a drag.
-  void PressAndDrag(int index) {
-    const QPoint from = CellCentre(index);
-    QTest::mousePress(&View(), Qt::LeftButton, {}, from);
+  void PressAndDrag(int index) { PressAndDrag(View(), index); }
+  static void PressAndDrag(TBibo& view, int index) {
+    const QPoint from = CellCentre(view, index);
+    QTest::mousePress(&view, Qt::LeftButton, {}, from);
     QMouseEvent move(QEvent::MouseMove, QPointF(from + QPoint(8, 0)),
-                     View().mapToGlobal(QPointF(from + QPoint(8, 0))), Qt::NoButton, Qt::LeftButton,
+                     view.mapToGlobal(QPointF(from + QPoint(8, 0))), Qt::NoButton, Qt::LeftButton,
                      {});
-    QApplication::sendEvent(&View(), &move);
-    QTest::mouseRelease(&View(), Qt::LeftButton, {}, from + QPoint(8, 0));
+    QApplication::sendEvent(&view, &move);
+    QTest::mouseRelease(&view, Qt::LeftButton, {}, from + QPoint(8, 0));
   }
   // A drag over the widget through the points, dropped at the last unless `leave`.
   static void DragOver(QWidget& target, QMimeData* data, std::vector<QPoint> points, bool leave) {
@@ -82,8 +92,8 @@ protected:
 
 TEST_F(LibraryPanel, FirstStartShowsTheStarterLibrary) {
   StartWithLibrary();
-  ASSERT_EQ(Panel().Pages().size(), 6u);
-  EXPECT_EQ(Panel().PageSelector().count(), 6);
+  ASSERT_EQ(Panel().Pages().size(), StarterPageCount());
+  EXPECT_EQ(Panel().PageSelector().count(), int(StarterPageCount()));
   EXPECT_EQ(Panel().CurrentPageIndex(), 0);
   EXPECT_FALSE(View().Entries().empty());
   EXPECT_TRUE(QFile::exists(LibraryFolder() + "LIB1.LIB"));
@@ -153,12 +163,13 @@ TEST_F(LibraryPanel, DragThatLeavesThePageLeavesNothingBehind) {
 
 TEST_F(LibraryPanel, ParentEntryShowsItsChildrenInThePopOut) {
   StartWithLibrary();
-  Panel().LoadPage(PageNamed(QStringLiteral("Schalter und Relais")));
+  Panel().LoadPage(PageNamed(QStringLiteral("Schütze und Relais")));
   const int relay = EntryWithCaption(QStringLiteral("Relais mit Kontakten"));
   ASSERT_GE(relay, 0);
   EXPECT_EQ(View().Entries()[relay]->Children.size(), 2u);
   // Children are no entries of their own.
-  EXPECT_EQ(EntryWithCaption(QStringLiteral("Relaiskontakt (Schließer)")), -1);
+  for (const TBauteil* entry : View().Entries())
+    EXPECT_EQ(entry->Parent, nullptr);
 
   const QRect cell = View().Grid().Cells[relay].Fill;
   Hover(cell.center());
@@ -222,11 +233,11 @@ TEST_F(LibraryPanel, PageCommandsWriteRenameAndDeleteFiles) {
   StartWithLibrary();
   LibraryPrompts.Names = {QStringLiteral("Mine"), QStringLiteral("Renamed")};
   Panel().NewPage();
-  EXPECT_EQ(Panel().Pages().size(), 7u);
+  EXPECT_EQ(Panel().Pages().size(), StarterPageCount() + 1);
   EXPECT_EQ(Panel().PageSelector().currentText(), "Mine");
   EXPECT_TRUE(View().Entries().empty());
   const QString path = Panel().Pages()[Panel().CurrentPageIndex()].Path;
-  EXPECT_EQ(path, LibraryFolder() + "LIB7.LIB");
+  EXPECT_EQ(path, LibraryFolder() + QStringLiteral("LIB%1.LIB").arg(StarterPageCount() + 1));
 
   Panel().RenamePage();
   EXPECT_EQ(Panel().PageSelector().currentText(), "Renamed");
@@ -238,7 +249,7 @@ TEST_F(LibraryPanel, PageCommandsWriteRenameAndDeleteFiles) {
   LibraryPrompts.Answer = true;
   Panel().DeletePage();
   EXPECT_FALSE(QFile::exists(path));
-  EXPECT_EQ(Panel().Pages().size(), 6u);
+  EXPECT_EQ(Panel().Pages().size(), StarterPageCount());
   EXPECT_GE(Panel().CurrentPageIndex(), 0);
 }
 
@@ -316,4 +327,60 @@ TEST_F(LibraryPanel, ColumnButtonsStayWithinOneToTen) {
   // Every cell of one column is as wide as the view.
   EXPECT_EQ(View().Grid().CellWidth, View().width());
 }
+TEST_F(LibraryPanel, SearchFindsEntriesOfEveryFolderAndTheyDragOntoThePage) {
+  // A page of the user's own in the second library folder.
+  QDir().mkpath(LibraryFolder() + "USER");
+  WriteLibraryPage(LibraryFolder() + "USER/LIB1.LIB", QStringLiteral("Meine"), [] {
+    std::vector<std::unique_ptr<TBauteil>> v;
+    v.push_back(LineComponent("K", "Mein Sicherheitsrelais"));
+    return v;
+  }());
+  StartWithLibrary();
+  TLibrarySearchBox& search = Panel().SearchBox();
+  TBibo& found = search.Results();
+  const auto shown = [&] {
+    QStringList captions;
+    for (const TBauteil* entry : found.Entries())
+      captions << entry->LibraryCaption;
+    return captions;
+  };
+  EXPECT_FALSE(search.Searching());
+  EXPECT_TRUE(Panel().ScrollBox().isVisibleTo(&Panel()));
+
+  QTest::keyClicks(&search.Field(), QStringLiteral("relais"));
+  EXPECT_TRUE(search.Searching());
+  EXPECT_FALSE(Panel().ScrollBox().isVisibleTo(&Panel()));
+  EXPECT_TRUE(shown().contains(QStringLiteral("Relais mit Kontakten")));
+  EXPECT_TRUE(shown().contains(QStringLiteral("Mein Sicherheitsrelais")));
+  EXPECT_TRUE(search.Summary().text().contains(QString::number(found.Entries().size())));
+
+  // Typed with or without the umlaut, the contactor is found.
+  for (const QString& typed : {QStringLiteral("schütz"), QStringLiteral("SCHUTZ")}) {
+    search.Field().setText(typed);
+    EXPECT_TRUE(shown().contains(QStringLiteral("Schütz mit Haupt- und Hilfskontakten")))
+        << typed.toStdString();
+  }
+
+  // A result drags onto the page like a cell of the library, its contacts along.
+  search.Field().setText(QStringLiteral("Schütz mit Haupt"));
+  ASSERT_EQ(found.Entries().size(), 1u);
+  TEditor& page = Page();
+  const size_t before = page.Page().Elements.size();
+  found.RunDrag = [&](QMimeData* data) { DragOver(page, data, {{100, 100}, {180, 160}}, false); };
+  PressAndDrag(found, 0);
+  ASSERT_EQ(page.Page().Elements.size(), before + 4);
+  auto& coil = static_cast<TBauteil&>(*page.Page().Elements[before]);
+  EXPECT_EQ(coil.Identifier, "Q");
+  EXPECT_EQ(coil.Number, 1);
+  EXPECT_EQ(coil.Children.size(), 3u);
+  // The results and the library are as they were.
+  EXPECT_EQ(found.Entries().size(), 1u);
+
+  // Escape empties the field and brings the page's cells back.
+  QTest::keyClick(&search.Field(), Qt::Key_Escape);
+  EXPECT_FALSE(search.Searching());
+  EXPECT_TRUE(Panel().ScrollBox().isVisibleTo(&Panel()));
+  EXPECT_TRUE(found.Entries().empty());
+}
+
 } // namespace

@@ -4,13 +4,7 @@
 #include "ComponentNumbers.h"
 
 namespace {
-class ComponentNumbers : public ElementTest {
-protected:
-  void TearDown() override {
-    NumberingScope() = nullptr;
-    ElementTest::TearDown();
-  }
-};
+using ComponentNumbers = ElementTest;
 
 TEST_F(ComponentNumbers, TypedIdentifiersSplitIntoPrefixAndNumber) {
   struct Case {
@@ -97,9 +91,8 @@ TEST_F(ComponentNumbers, PageNumbersDecideWhichPagesCount) {
     for (int n = 1; n <= 4; ++n)
       Add(first, Component("R", n, true));
     Add(second, Component("R", 1, true));
-    NumberingScope() = [&](const TPageData& page) { return NumberingLists(document, page); };
     TBauteil& placed = Add(second, Component("R", 0, true));
-    NumberPlacedComponents(second, second.Elements.size() - 1);
+    NumberPlacedComponents(second, second.Elements.size() - 1, NumberingLists(document, second));
     EXPECT_EQ(placed.IdentifierText.Text, pageNumbers ? "R2" : "R5");
   }
 }
@@ -126,7 +119,7 @@ TEST_F(ComponentNumbers, PlacedComponentsAreNumberedOneAfterTheOther) {
     const size_t first = page.Elements.size();
     for (const auto& [identifier, number, automatic] : c.Placed)
       Add(page, Component(identifier, number, automatic));
-    NumberPlacedComponents(page, first);
+    NumberPlacedComponents(page, first, {&page.Elements});
     EXPECT_EQ(Identifiers(page).mid(4), c.Expected);
   }
 }
@@ -136,10 +129,10 @@ TEST_F(ComponentNumbers, AnEditedComponentDoesNotCountItsOwnNumber) {
   Add(page, Component("R", 1, true));
   TBauteil& edited = Add(page, Component("R", 9, true));
   Add(page, Component("R", 2, true));
-  NumberEditedComponent(page, edited);
+  NumberEditedComponent(edited, {&page.Elements});
   EXPECT_EQ(edited.IdentifierText.Text, "R3");
   TBauteil& typed = Add(page, Component("K1", 0, false));
-  NumberEditedComponent(page, typed);
+  NumberEditedComponent(typed, {&page.Elements});
   EXPECT_EQ(typed.IdentifierText.Text, "K1");
 }
 } // namespace

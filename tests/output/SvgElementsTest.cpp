@@ -17,6 +17,8 @@
 #include "Text.h"
 #include "TextRect.h"
 
+#include <QImage>
+#include <QXmlStreamReader>
 #include <functional>
 #include <numbers>
 
@@ -466,5 +468,96 @@ TEST_F(SvgDimensionsAndTextRects, TextRectanglesWriteTheirLinesInTheirColour) {
   EXPECT_EQ(svg.filter(u"rgb(0,255,0)"_s).size(), 2);
   EXPECT_EQ(CountStarting(svg, u"<path"_s) + CountStarting(svg, u"<polygon"_s), 0)
       << "no frame or background";
+}
+} // namespace
+
+namespace {
+using SvgFillsAndPictures = ElementTest;
+
+TEST_F(SvgFillsAndPictures, ClearFillsAreNoneAndHatchesArePatternsDefinedOnce) {
+  const auto polygon = [](int fillStyle, TColor color) {
+    return Make<TPolygon>([&](TPolygon& e) {
+      e.Points = {{0, 0}, {100, 0}, {50, 80}};
+      e.NoFill = false;
+      e.FillColor = color;
+      e.FillStyle = static_cast<uint8_t>(fillStyle);
+    });
+  };
+  TSVG svg;
+  svg.Create(100, 100, "t");
+  polygon(1, 0x0000FF)->WriteSvg(svg);
+  polygon(4, 0x0000FF)->WriteSvg(svg);
+  polygon(4, 0x0000FF)->WriteSvg(svg); // the same hatch again
+  polygon(6, 0x00FF00)->WriteSvg(svg);
+  polygon(0, 0x0000FF)->WriteSvg(svg);
+  const QStringList lines = svg.Lines();
+  // Two patterns in the definitions, before they close; then the shapes.
+  ASSERT_EQ(lines.size(), PrologueLines + 2 + 5);
+  EXPECT_EQ(
+      lines[15],
+      R"svg(<pattern id="hatch4-0000ff" patternUnits="userSpaceOnUse" width="20" height="20" patternTransform="rotate(45)"><line x1="0" y1="10" x2="20" y2="10" stroke="rgb(255,0,0)" stroke-width="2" /></pattern>)svg");
+  EXPECT_EQ(
+      lines[16],
+      R"svg(<pattern id="hatch6-00ff00" patternUnits="userSpaceOnUse" width="20" height="20"><line x1="0" y1="10" x2="20" y2="10" stroke="rgb(0,255,0)" stroke-width="2" /><line x1="10" y1="0" x2="10" y2="20" stroke="rgb(0,255,0)" stroke-width="2" /></pattern>)svg");
+  EXPECT_EQ(lines[17], "</defs>");
+  const QString head = u"<polygon points=\"0 0 100 0 50 80\" fill="_s;
+  const QString tail = u" stroke=\"rgb(0,0,0)\" stroke-width=\"2\" />"_s;
+  EXPECT_EQ(lines[18], head + u"\"none\""_s + tail);
+  EXPECT_EQ(lines[19], head + u"\"url(#hatch4-0000ff)\""_s + tail);
+  EXPECT_EQ(lines[20], head + u"\"url(#hatch4-0000ff)\""_s + tail);
+  EXPECT_EQ(lines[21], head + u"\"url(#hatch6-00ff00)\""_s + tail);
+  EXPECT_EQ(lines[22], head + u"\"rgb(255,0,0)\""_s + tail);
+
+  // Every hatch turns its lines its own way; the document stays well-formed.
+  TSVG all;
+  all.Create(100, 100, "t");
+  for (int style = 2; style <= 7; ++style)
+    polygon(style, 0)->WriteSvg(all);
+  const QStringList patterns = all.Lines().filter(u"<pattern"_s);
+  ASSERT_EQ(patterns.size(), 6);
+  EXPECT_EQ(patterns[0].count(u"<line"_s), 1);                                    // horizontal
+  EXPECT_TRUE(patterns[1].contains(u"x1=\"10\" y1=\"0\" x2=\"10\" y2=\"20\""_s)); // vertical
+  EXPECT_TRUE(patterns[2].contains(u"rotate(45)"_s));  // upper left to lower right
+  EXPECT_TRUE(patterns[3].contains(u"rotate(-45)"_s)); // lower left to upper right
+  EXPECT_EQ(patterns[4].count(u"<line"_s), 2);         // cross
+  EXPECT_TRUE(patterns[5].contains(u"rotate(45)"_s) && patterns[5].count(u"<line"_s) == 2);
+  QXmlStreamReader xml(all.Document());
+  while (!xml.atEnd())
+    xml.readNext();
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+}
+
+TEST_F(SvgFillsAndPictures, PicturesAreEmbeddedAsPngInTheirBox) {
+  QImage picture(4, 2, QImage::Format_RGB32);
+  picture.fill(qRgb(0, 0, 200));
+  picture.setPixel(3, 1, qRgb(255, 255, 0));
+  TPixelBitmap bitmap;
+  ASSERT_TRUE(bitmap.LoadFromImage(picture));
+  bitmap.Points = {{10, 20}, {50, 20}, {50, 40}, {10, 40}};
+  QStringList lines = SvgOf(bitmap);
+  ASSERT_EQ(lines.size(), 1);
+  const QString prefix =
+      u"<image x=\"10.00\" y=\"20.00\" width=\"40.00\" height=\"20.00\" "
+      u"preserveAspectRatio=\"none\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+      u"xlink:href=\"data:image/png;base64,"_s;
+  ASSERT_TRUE(lines[0].startsWith(prefix)) << lines[0].toStdString();
+  ASSERT_TRUE(lines[0].endsWith(u"\" />"_s));
+  const QByteArray png = QByteArray::fromBase64(
+      lines[0].mid(prefix.size(), lines[0].size() - prefix.size() - 4).toLatin1());
+  const QImage back = QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(back, picture);
+
+  // A turned box maps the picture's pixels onto it.
+  bitmap.RotateAbout({10, 20}, std::numbers::pi / 2);
+  lines = SvgOf(bitmap);
+  ASSERT_EQ(lines.size(), 1);
+  EXPECT_TRUE(lines[0].startsWith(
+      u"<image width=\"4\" height=\"2\" transform=\"matrix(0.000000 10.000000 -10.000000 "
+      u"0.000000 10.000000 20.000000)\""_s))
+      << lines[0].toStdString();
+
+  // A hidden picture is not written.
+  bitmap.Visible = false;
+  EXPECT_TRUE(SvgOf(bitmap).isEmpty());
 }
 } // namespace

@@ -56,7 +56,7 @@ TEST_F(SvgExport, AnEmptyPageIsThePrologueAndTheClosingLine) {
   ASSERT_TRUE(written.open(QIODevice::ReadOnly));
   const QList<QByteArray> lines = Lines(written.readAll());
   ASSERT_EQ(lines.size(), PrologueLines + 1);
-  EXPECT_EQ(lines[4], "width=\"2970\" height=\"2100\">");
+  EXPECT_EQ(lines[4], "width=\"297.0mm\" height=\"210.0mm\" viewBox=\"0 0 2970 2100\">");
   EXPECT_EQ(lines[5], "<title>Leeres Blatt</title>");
   EXPECT_EQ(lines.last(), "</svg>");
 }
@@ -69,7 +69,7 @@ TEST_F(SvgExport, TheWholePageIsWrittenWhereItLies) {
   page.Elements.push_back(Wire({300, 400}, {500, 450}));
   const QList<QByteArray> lines = Lines(SvgDocument(page, "p", {0, 0}, false, 1000, 500));
   ASSERT_EQ(lines.size(), PrologueLines + 3);
-  EXPECT_EQ(lines[4], "width=\"1000\" height=\"500\">");
+  EXPECT_EQ(lines[4], "width=\"100.0mm\" height=\"50.0mm\" viewBox=\"0 0 1000 500\">");
   EXPECT_TRUE(lines[16].startsWith("<circle cx=\"100\" cy=\"200\" "));
   EXPECT_TRUE(lines[17].startsWith("<polyline points=\"300.00 400.00 500.00 450.00\" "));
   EXPECT_EQ(ExportFrame(page, TExportArea::WholePage).Width, 1000);
@@ -90,7 +90,7 @@ TEST_F(SvgExport, ElementsAreShiftedToAMarginOfFourMillimetres) {
   EXPECT_EQ(all.Height, 806 + 80);
   QList<QByteArray> lines = Lines(SvgDocument(page, "p", all.Origin, false, 1086, 886));
   ASSERT_EQ(lines.size(), PrologueLines + 4);
-  EXPECT_EQ(lines[4], "width=\"1086\" height=\"886\">");
+  EXPECT_EQ(lines[4], "width=\"108.6mm\" height=\"88.6mm\" viewBox=\"0 0 1086 886\">");
   EXPECT_TRUE(lines[16].startsWith("<circle cx=\"46\" cy=\"46\" r=\"6\" "));
   EXPECT_TRUE(lines[17].startsWith("<polyline points=\"246.00 246.00 446.00 296.50\" "));
   EXPECT_TRUE(lines[18].startsWith("<polyline points=\"946.00 846.00 1046.00 846.00\" "));
@@ -127,7 +127,7 @@ TEST_F(SvgExport, AFileThatCannotBeWrittenIsReportedAndLeavesNoFile) {
   ASSERT_TRUE(written.open(QIODevice::ReadOnly));
   const QList<QByteArray> lines = Lines(written.readAll());
   EXPECT_EQ(lines[5], "<title>R&amp;D &#60;1>.v2</title>");
-  EXPECT_EQ(lines[4], "width=\"92\" height=\"92\">");
+  EXPECT_EQ(lines[4], "width=\"9.2mm\" height=\"9.2mm\" viewBox=\"0 0 92 92\">");
   EXPECT_EQ(lines.last(), "</svg>");
 }
 

@@ -2,6 +2,8 @@
 // Exported SVG files drawn by a real SVG renderer must show what the page's own drawing
 // shows: the same ink in the same places, texts included.
 #include "../elements/ElementTestSupport.h"
+#include "ExportTestSupport.h"
+#include "InkCells.h"
 
 #include "Bauteil.h"
 #include "Bezier.h"
@@ -22,6 +24,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <numbers>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -40,44 +43,6 @@ int RunTool(const QStringList& arguments) {
   if (exit != 0) ADD_FAILURE() << arguments.join(' ').toStdString() << ": " << err.toStdString();
   return exit;
 }
-
-// Which cells hold ink: pixels clearly darker than the white page, so that the faint edges
-// of smoothed shapes do not count on their own.
-struct TInkCells {
-  int Columns = 0, Rows = 0;
-  std::vector<bool> Inked;
-
-  explicit TInkCells(const QImage& image)
-      : Columns((image.width() + Cell - 1) / Cell), Rows((image.height() + Cell - 1) / Cell),
-        Inked(static_cast<size_t>(Columns * Rows), false) {
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x) {
-        const QRgb p = image.pixel(x, y);
-        if (std::min({qRed(p), qGreen(p), qBlue(p)}) < 200)
-          Inked[static_cast<size_t>(y / Cell * Columns + x / Cell)] = true;
-      }
-  }
-  bool At(int column, int row) const {
-    return column >= 0 && row >= 0 && column < Columns && row < Rows &&
-           Inked[static_cast<size_t>(row * Columns + column)];
-  }
-  bool Near(int column, int row) const {
-    for (int dy = -1; dy <= 1; ++dy)
-      for (int dx = -1; dx <= 1; ++dx)
-        if (At(column + dx, row + dy)) return true;
-    return false;
-  }
-  int Count() const { return static_cast<int>(std::count(Inked.begin(), Inked.end(), true)); }
-  // Inked cells of this picture with no ink in or next to the same cell of the other one.
-  QStringList Unmatched(const TInkCells& other) const {
-    QStringList cells;
-    for (int row = 0; row < Rows; ++row)
-      for (int column = 0; column < Columns; ++column)
-        if (At(column, row) && !other.Near(column, row))
-          cells << QStringLiteral("(%1, %2)").arg(column * Cell).arg(row * Cell);
-    return cells;
-  }
-};
 
 std::unique_ptr<TPolyline> Wire(std::vector<TFloatPoint> points, int penWidth = 4) {
   auto wire = std::make_unique<TPolyline>();
@@ -247,7 +212,7 @@ TEST_F(SvgRender, TheRendererInksWhereThePageInks) {
     const QImage other(drawn);
     ASSERT_EQ(other.size(), own.size());
 
-    const TInkCells ownCells(own), otherCells(other);
+    const TInkCells ownCells(own, Cell), otherCells(other, Cell);
     ASSERT_GT(ownCells.Count(), 300);
     // A few cells may differ along the edges of texts, whose fonts the renderer sizes in
     // whole points.
@@ -259,5 +224,54 @@ TEST_F(SvgRender, TheRendererInksWhereThePageInks) {
     EXPECT_LE(extra.size(), allowed)
         << "drawn only from the SVG: " << extra.join(' ').toStdString();
   }
+}
+} // namespace
+
+namespace {
+// Pixels of the dark red text, which the bright red shape over it is not.
+int TextPixels(const QImage& image) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb p = image.pixel(x, y);
+      n += qRed(p) < 200 && qGreen(p) < 100 && qBlue(p) < 100 ? 1 : 0;
+    }
+  return n;
+}
+
+TEST_F(SvgRender, AHatchedOrClearShapeOverATextLeavesTheTextVisible) {
+  if (QStandardPaths::findExecutable("rsvg-convert").isEmpty())
+    GTEST_SKIP() << "rsvg-convert is missing (Debian package librsvg2-bin)";
+  QTemporaryDir dir;
+  const auto textShown = [&](std::optional<int> fillStyle) {
+    TDocument document;
+    TPageData& page = document.AddPage("Blatt");
+    page.Elements.push_back(Label("Schaltplan", {500, 500}, 200));
+    if (fillStyle) {
+      auto cover = std::make_unique<TPolygon>();
+      cover->Points = {{400, 350}, {2200, 350}, {2200, 900}, {400, 900}};
+      cover->NoFill = false;
+      cover->FillColor = 0x0000FF;
+      cover->PenColor = 0x0000FF;
+      cover->FillStyle = static_cast<uint8_t>(*fillStyle);
+      page.Elements.push_back(std::move(cover));
+    }
+    const QString name = QStringLiteral("cover%1").arg(fillStyle.value_or(-1));
+    const QString file = dir.filePath(name + ".vlt7"), svg = dir.filePath(name + ".svg");
+    EXPECT_FALSE(SaveDocumentFile(file, document, TFileVariant::Document, false));
+    EXPECT_EQ(RunTool({"export", "svg", file, svg}), 0);
+    const QString png = dir.filePath(name + ".png");
+    const TProgramRun run = RunProgram(QStandardPaths::findExecutable("rsvg-convert"),
+                                       {"--width", "1188", "--height", "840", "--background-color",
+                                        "white", "--output", png, svg});
+    EXPECT_EQ(run.Exit, 0) << run.Err.toStdString();
+    return TextPixels(QImage(png));
+  };
+  const int alone = textShown(std::nullopt);
+  ASSERT_GT(alone, 500);
+  EXPECT_LT(textShown(0), alone / 20) << "a solid fill covers the text";
+  EXPECT_EQ(textShown(1), alone) << "a clear fill is no fill";
+  for (int hatch = 2; hatch <= 7; ++hatch)
+    EXPECT_GT(textShown(hatch), alone * 7 / 10) << "hatch " << hatch;
 }
 } // namespace

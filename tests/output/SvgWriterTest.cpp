@@ -22,7 +22,7 @@ TEST(SvgWriter, CreateWritesThePrologueAndDocumentCloses) {
                               "<!-- Created with \"Velto\" (https://www.velto.de) -->\r\n"
                               "<svg version=\"1.1\" baseProfile=\"full\"\r\n"
                               "xmlns=\"http://www.w3.org/2000/svg\"\r\n"
-                              "width=\"2970\" height=\"2100\">\r\n"
+                              "width=\"297.0mm\" height=\"210.0mm\" viewBox=\"0 0 2970 2100\">\r\n"
                               "<title>Plan 1</title>\r\n"
                               "<defs>\r\n"
                               "<style type=\"text/css\">\r\n"

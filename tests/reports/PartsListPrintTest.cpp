@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PartsListPrint.h"
+#include "../output/PdfSupport.h"
 #include "PartsListDocument.h"
 
 #include <QFile>
@@ -10,11 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-int PdfPages(const QByteArray& pdf) {
-  return int(pdf.count("/Type /Page\n") + pdf.count("/Type /Page ") + pdf.count("/Type /Page/") +
-             pdf.count("/Type /Page>"));
-}
-
 QByteArray PrintLines(int count, const TPartsListMargins& margins) {
   std::vector<TPartsListLine> lines{{"Component list", TPartsLineKind::Title}};
   for (int i = 1; i <= count; ++i)
