@@ -43,7 +43,8 @@ std::optional<QString> ReadLibraryPageName(const QString& path) {
 std::vector<TLibraryPageRef> ScanLibraryFolder(const QString& folder, QStringList* skipped,
                                                QString* unreadable) {
   std::vector<TLibraryPageRef> pages;
-  if (!IsExistingFolder(folder)) return pages;
+  // An empty path would list the working folder.
+  if (folder.isEmpty() || !IsExistingFolder(folder)) return pages;
   // Listed as the system names the files, so that a name that is not UTF-8 is found again.
   DIR* dir = ::opendir(NativeName(folder).constData());
   if (!dir) {
@@ -84,6 +85,8 @@ QString NextLibraryFileName(const QString& folder) {
 }
 
 QString LibraryFolderPath(const TBiboEintrag& entry) {
+  // A record whose folder was never chosen names no folder, not the root.
+  if (entry.Folder.isEmpty()) return {};
   QString folder = QDir::fromNativeSeparators(entry.Folder);
   if (!folder.endsWith(u'/')) folder += u'/';
   return folder;
