@@ -88,8 +88,7 @@ int Convert(const TCli& cli, const QString& in, const QString& out) {
   ReportNotes(cli, in, model.Document().ReadNotes);
   // Texts with variables are laid out anew when written, with the values of this document.
   const TDocumentTextExpansion expansion(model.Document());
-  if (const TFileError error =
-          SaveDocumentFile(OutputPath(out), model.Document(), variant, false))
+  if (const TFileError error = SaveDocumentFile(OutputPath(out), model.Document(), variant, false))
     return Report(cli, error, CliCannotWrite);
   return CliOk;
 }

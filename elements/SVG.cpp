@@ -274,7 +274,7 @@ QString TSVG::HatchFill(int style, TColor color) {
                          .arg(style)
                          .arg(QString::number(color & 0xFFFFFF, 16).rightJustified(6, u'0'));
   const bool known = std::any_of(Defined.begin(), Defined.end(),
-                                [&](const auto& hatch) { return hatch.first == id; });
+                                 [&](const auto& hatch) { return hatch.first == id; });
   if (!known) {
     // Lines of 0.2 mm every 2 mm, turned for the diagonal hatches; between them the pattern
     // is transparent, so that what lies beneath a hatched shape stays visible.
@@ -289,8 +289,8 @@ QString TSVG::HatchFill(int style, TColor color) {
                                                           : QString();
     const QString pattern = u"<pattern id=\""_s + id +
                             u"\" patternUnits=\"userSpaceOnUse\" width=\"20\" height=\"20\""_s +
-                            turn + u'>' + (vertical ? down : across) +
-                            (cross ? down : QString()) + u"</pattern>"_s;
+                            turn + u'>' + (vertical ? down : across) + (cross ? down : QString()) +
+                            u"</pattern>"_s;
     Defined.emplace_back(id, pattern);
     if (Output == TOutput::Lines) {
       OutputLines.insert(DefinitionsEnd++, pattern);
@@ -315,7 +315,7 @@ QString TSVG::PaintParts(const TSvgPaint& paint) {
 
 void TSVG::Line(int x1, int y1, int x2, int y2, TColor color, int width) {
   Emit(QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\"  fill=\"none\" "
-                                "stroke=%5 stroke-width=\"%6\" />")
+                      "stroke=%5 stroke-width=\"%6\" />")
            .arg(Number(x1), Number(y1), Number(x2), Number(y2), ColorText(color))
            .arg(StrokeWidth(width)));
 }
@@ -334,20 +334,18 @@ void TSVG::Polygon(std::span<const QPoint> points, const TSvgPaint& paint) {
 
 void TSVG::Circle(QPoint centre, int radius, const TSvgPaint& paint) {
   Emit(QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"%3\"%4 />")
-                     .arg(Number(centre.x()), Number(centre.y()), Number(radius),
-                          PaintParts(paint)));
+           .arg(Number(centre.x()), Number(centre.y()), Number(radius), PaintParts(paint)));
 }
 
 void TSVG::Text(const TSvgTextRun& run) {
   // Joined piece by piece: a font name or text holding "%1" must stay as it is.
   Emit(u"<text x=\""_s + Number(run.At.x()) + u"\" y=\""_s + Number(run.At.y()) +
-                     u"\" font-family =\""_s + EscapeAttribute(run.Font) + u"\" font-size =\""_s +
-                     QString::number(run.Size) + u"pt\" font-weight=\""_s +
-                     (run.Bold ? u"bold"_s : u"normal"_s) + u"\" font-style=\""_s +
-                     (run.Italic ? u"italic"_s : u"normal"_s) + u"\" fill="_s +
-                     ColorText(run.Color) + u" transform=\" rotate("_s + Thousandths(run.Angle) +
-                     u") scale("_s + Thousandths(run.HScale) + u',' + Thousandths(run.VScale) +
-                     u")\">"_s + EscapeText(run.Text) + u"</text>"_s);
+       u"\" font-family =\""_s + EscapeAttribute(run.Font) + u"\" font-size =\""_s +
+       QString::number(run.Size) + u"pt\" font-weight=\""_s + (run.Bold ? u"bold"_s : u"normal"_s) +
+       u"\" font-style=\""_s + (run.Italic ? u"italic"_s : u"normal"_s) + u"\" fill="_s +
+       ColorText(run.Color) + u" transform=\" rotate("_s + Thousandths(run.Angle) + u") scale("_s +
+       Thousandths(run.HScale) + u',' + Thousandths(run.VScale) + u")\">"_s + EscapeText(run.Text) +
+       u"</text>"_s);
 }
 
 void TSVG::Image(const QByteArray& png, QSize pixels, QPoint topLeft, QPoint topRight,
@@ -360,8 +358,7 @@ void TSVG::Image(const QByteArray& png, QSize pixels, QPoint topLeft, QPoint top
   const QPoint across = topRight - topLeft, down = bottomLeft - topLeft;
   if (across.y() == 0 && down.x() == 0 && across.x() > 0 && down.y() > 0) {
     Emit(QStringLiteral("<image x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\"")
-             .arg(Number(topLeft.x()), Number(topLeft.y()), Number(across.x()),
-                  Number(down.y())) +
+             .arg(Number(topLeft.x()), Number(topLeft.y()), Number(across.x()), Number(down.y())) +
          data);
     return;
   }
@@ -370,13 +367,13 @@ void TSVG::Image(const QByteArray& png, QSize pixels, QPoint topLeft, QPoint top
   const auto coefficient = [](double v) { return QString::number(v, 'f', 6); };
   Emit(QStringLiteral("<image width=\"%1\" height=\"%2\" transform=\"matrix(%3 %4 %5 %6 "
                       "%7 %8)\"")
-                         .arg(pixels.width())
-                         .arg(pixels.height())
-                         .arg(coefficient(across.x() / unit / pixels.width()),
-                              coefficient(across.y() / unit / pixels.width()),
-                              coefficient(down.x() / unit / pixels.height()),
-                              coefficient(down.y() / unit / pixels.height()),
-                              coefficient(topLeft.x() / unit), coefficient(topLeft.y() / unit)) +
+           .arg(pixels.width())
+           .arg(pixels.height())
+           .arg(coefficient(across.x() / unit / pixels.width()),
+                coefficient(across.y() / unit / pixels.width()),
+                coefficient(down.x() / unit / pixels.height()),
+                coefficient(down.y() / unit / pixels.height()), coefficient(topLeft.x() / unit),
+                coefficient(topLeft.y() / unit)) +
        data);
 }
 

@@ -138,8 +138,8 @@ private:
   enum class TOutput { Lines, Stream, Collect };
   TOutput Output = TOutput::Lines;
   QStringList OutputLines;
-  qsizetype DefinitionsEnd = 0;                       // where the next definition goes
-  std::vector<std::pair<QString, QString>> Defined;   // the hatches defined: id, definition
+  qsizetype DefinitionsEnd = 0;                     // where the next definition goes
+  std::vector<std::pair<QString, QString>> Defined; // the hatches defined: id, definition
   std::function<bool(const QByteArray&)> Sink;
   QByteArray SinkBuffer;
   bool SinkFailed = false;

@@ -97,9 +97,8 @@ bool ExportPicture(TPageData& page, const TExportSettings& settings, const QStri
     const TExportFrame frame = ExportFrame(page, settings.Area);
     const QSize units = ExportPixelSize(settings.Type, settings.Dpi, frame);
     if (IsExportableSize(settings.Type, units))
-      return WriteSvgFile(page, title, frame.Origin,
-                          settings.Area == TExportArea::SelectedElements, units.width(),
-                          units.height(), fileName, error);
+      return WriteSvgFile(page, title, frame.Origin, settings.Area == TExportArea::SelectedElements,
+                          units.width(), units.height(), fileName, error);
   }
   const QByteArray bytes = ExportPictureBytes(page, settings, title);
   if (bytes.isEmpty()) {
