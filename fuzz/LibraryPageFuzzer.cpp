@@ -2,6 +2,7 @@
 // Library page files, as downloaded libraries bring them, read as the library panel reads
 // them: the page, or what a damaged one still holds, its parent-child links and entries, the
 // cells laid out and every entry drawn in its cell, pictures included.
+#include "Bauteil.h"
 #include "FuzzSupport.h"
 #include "LibraryEntries.h"
 #include "LibraryGrid.h"
