@@ -5,6 +5,7 @@
 #include "ClipboardExportDialog.h"
 #include "ExportDialog.h"
 #include "HelpLauncher.h"
+#include "LibraryDialogPrompts.h"
 #include "PagePropertiesDialog.h"
 #include "SortPagesDialog.h"
 #include "StrichstaerkeDlg.h"
@@ -135,6 +136,10 @@ std::optional<std::vector<int>> TDialogPrompts::AskPageChoice(QWidget* parent, c
 bool TDialogPrompts::AskPrinter(QWidget* parent, QPrinter& printer) {
   QPrintDialog dialog(&printer, parent);
   return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<QString> TDialogPrompts::AskLibraryPageName(QWidget* parent, const QString& start) {
+  return TLibraryDialogPrompts(Language).AskPageName(parent, start);
 }
 
 std::optional<TExportSettings> TDialogPrompts::AskExportSettings(QWidget* parent,

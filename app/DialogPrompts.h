@@ -39,6 +39,7 @@ public:
                                                 const QIcon& icon, const QStringList& captions,
                                                 const std::vector<int>& chosen) override;
   bool AskPrinter(QWidget* parent, QPrinter& printer) override;
+  std::optional<QString> AskLibraryPageName(QWidget* parent, const QString& start) override;
   bool AskPageSetup(QWidget* parent, QPrinter& printer) override;
   std::optional<TExportSettings> AskExportSettings(QWidget* parent, const TExportSettings& start,
                                                    const TExportSubject& subject) override;

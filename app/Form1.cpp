@@ -25,6 +25,7 @@
 #include "LibraryWiring.h"
 #include "ModeButtons.h"
 #include "ModeToolBar.h"
+#include "NativeNames.h"
 #include "NumberingCommands.h"
 #include "PageCommands.h"
 #include "PartsListCommand.h"
@@ -293,6 +294,8 @@ void TForm1::BuildStatusBar() {
 
 void TForm1::ReadSettings() {
   Config = LoadSettingsFile(Folder.SettingsFile(), Config);
+  // At exit only what this run changed is written over the file as it is then.
+  ConfigAtStart = Config;
   ApplySettings(Config, Lang);
   const TGeneralSettings& g = Config.General;
   // Leaving the maximised state puts back the rectangle from before it, so the state goes
@@ -330,7 +333,7 @@ void TForm1::WriteSettings() {
   g.Lineale = RulerArea->RulersShown();
   Config.Bibo.BiboW = Bibo_panel->width();
   LibraryView->CollectSettings(Config.Bibo);
-  if (const TFileError error = SaveSettingsFile(Folder.SettingsFile(), Config))
+  if (const TFileError error = SaveSettingsFile(Folder.SettingsFile(), Config, &ConfigAtStart))
     Prompt->Tell(this, FileErrorText(error, Lang), TPrompts::TSeverity::Error);
 }
 
@@ -520,7 +523,7 @@ void TForm1::RunDeferredStartActions() {
   DeferredDone = true;
   const QString file = Options.Arguments.join(u' ');
   TFileError error;
-  if (!file.isEmpty() && QFileInfo::exists(file)) {
+  if (!file.isEmpty() && PathExists(file)) {
     const QString path = QFileInfo(file).absoluteFilePath();
     error = DocPages->LoadDocument(path, Lang);
     // A document read only in part keeps no name, so that saving cannot overwrite the
@@ -537,6 +540,9 @@ void TForm1::RunDeferredStartActions() {
   UpdateTitle();
   CloseTitleWindow();
   if (error) Prompt->Tell(this, FileErrorText(error, Lang), TPrompts::TSeverity::Warning);
+  if (const QString notes = ReadNotesText(file, DocPages->Document().ReadNotes, Lang);
+      !file.isEmpty() && !notes.isEmpty())
+    Prompt->Tell(this, notes, TPrompts::TSeverity::Warning);
 }
 
 void TForm1::CloseTitleWindow() {

@@ -144,6 +144,7 @@ private:
   TPrompts* Prompt = nullptr;
   TDataFolder Folder;
   TSettings Config;
+  TSettings ConfigAtStart; // as read at start: what differs at exit is what this run changed
 
   // Controls, named as in the window's design.
   QToolBar* ToolBar1 = nullptr;

@@ -65,6 +65,8 @@ public:
                                                         const std::vector<int>& chosen) = 0;
   // Lets the user choose and set up the printer; false when cancelled.
   virtual bool AskPrinter(QWidget* parent, QPrinter& printer) = 0;
+  // A library page name of at most 30 characters, prefilled; nothing when cancelled.
+  virtual std::optional<QString> AskLibraryPageName(QWidget* parent, const QString& start) = 0;
   // The printer's paper, orientation and margins; false when cancelled.
   virtual bool AskPageSetup(QWidget* parent, QPrinter& printer) = 0;
 

@@ -47,6 +47,15 @@ int Report(const TCli& cli, const TFileError& error, TCliExit exit) {
   return exit;
 }
 
+void ReportNotes(const TCli& cli, const QString& path, const TReadNotes& notes) {
+  const QString text = ReadNotesText(path, notes, cli.Language);
+  if (!text.isEmpty()) cli.Err << "velto-cli: " << text << "\n";
+}
+
+QString OutputPath(const QString& argument) {
+  return argument == u"-" ? QStringLiteral("/dev/stdout") : argument;
+}
+
 // Page files and form sheets are told apart from documents by their extension alone: a page
 // file has a document's header and a form sheet has none at all.
 TFileVariant VariantOfPath(const QString& path) {
@@ -76,9 +85,10 @@ int Convert(const TCli& cli, const QString& in, const QString& out) {
   TDocumentModel model;
   if (const TFileError error = LoadAnyFile(cli, in, variant, model))
     return Report(cli, error, CliCannotRead);
+  ReportNotes(cli, in, model.Document().ReadNotes);
   // Texts with variables are laid out anew when written, with the values of this document.
   const TDocumentTextExpansion expansion(model.Document());
-  if (const TFileError error = SaveDocumentFile(out, model.Document(), variant, true))
+  if (const TFileError error = SaveDocumentFile(OutputPath(out), model.Document(), variant, false))
     return Report(cli, error, CliCannotWrite);
   return CliOk;
 }
@@ -142,6 +152,8 @@ int Info(const TCli& cli, const QString& path) {
   for (const auto& [kind, count] : total)
     cli.Out << "  " << ElementKindName(static_cast<uint8_t>(kind)) << " (" << kind << "): " << count
             << "\n";
+  if (const QString notes = ReadNotesText(document.ReadNotes, l); !notes.isEmpty())
+    cli.Out << notes << "\n";
   return CliOk;
 }
 

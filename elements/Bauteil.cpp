@@ -255,6 +255,20 @@ TFloatPoint TBauteil::OldOrigin() const {
 void TBauteil::ReadFromStream(TStreamReader& stream) {
   PassReferencesToParts();
   Body.ReadFromStream(stream);
+  ReadAfterBody(stream);
+}
+
+TElementList* TBauteil::BeginReadingList(TStreamReader& stream) {
+  PassReferencesToParts();
+  return Body.BeginReadingList(stream);
+}
+
+void TBauteil::FinishReadingList(TStreamReader& stream) {
+  Body.FinishReadingList(stream);
+  ReadAfterBody(stream);
+}
+
+void TBauteil::ReadAfterBody(TStreamReader& stream) {
   IdentifierText.ReadFromStream(stream);
   ValueText.ReadFromStream(stream);
   AutoNumber = stream.ReadBool();

@@ -121,6 +121,18 @@ public:
     printer.setOutputFileName(PrintToPdf);
     return true;
   }
+
+  // Library page names, answered in turn; nothing (cancel) once used up.
+  std::deque<std::optional<QString>> PageNames;
+  QStringList PageNameStarts;
+  std::optional<QString> AskLibraryPageName(QWidget*, const QString& start) override {
+    PageNameStarts << start;
+    if (PageNames.empty()) return std::nullopt;
+    const std::optional<QString> answer = PageNames.front();
+    PageNames.pop_front();
+    return answer;
+  }
+
   // The print preview: the pages chosen at first, and the paper the printer setup chooses.
   std::vector<int> PagesChosenFirst;
   std::optional<std::vector<int>> AskPageChoice(QWidget*, const QString&, const QIcon&,
