@@ -71,6 +71,12 @@ enum class TCommandId {
   AddToLibrary,
   PreviousLibrary,
   NextLibrary,
+  // Links and parent-child relations.
+  FollowLink,
+  ParentChildColors,
+  ParentChildList,
+  ContactList,
+  LinkList,
 };
 
 // The menus of the menu bar, in their order. Commands without a menu are reached from the

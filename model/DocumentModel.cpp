@@ -4,8 +4,10 @@
 #include "Bauteil.h"
 #include "ComponentLinks.h"
 #include "ComponentNumbers.h"
+#include "ComponentRegister.h"
 #include "DocumentFileIO.h"
 #include "ElementWalk.h"
+#include "ParentChild.h"
 
 #include <algorithm>
 
@@ -25,6 +27,18 @@ void TDocumentModel::AfterChange(TDocumentChange change) {
   if (identifiers) RelayoutIdentifiers();
   if ((identifiers || change.TextsChanged) && OnTextsRefreshed) OnTextsRefreshed();
   if (change.Modified) Doc.Modified = true;
+}
+
+void TDocumentModel::ReleaseChildrenOfRemoved(const TPageData& page) {
+  if (ReleaseChildrenOfSelected(RelatedComponents(page), page.Elements).empty()) return;
+  // The children now show what a missing parent gives.
+  TDocumentChange change;
+  change.TextsChanged = true;
+  AfterChange(std::move(change));
+}
+
+std::vector<TBauteil*> TDocumentModel::RelatedComponents(const TPageData& page) const {
+  return InDocument(page) ? DocumentComponents(Doc) : CollectComponents(page.Elements);
 }
 
 std::vector<const TElementList*> TDocumentModel::NumberingLists(const TPageData& page) const {

@@ -10,6 +10,8 @@
 #include <map>
 #include <vector>
 
+class TBauteil;
+
 // What came with a change of the document; TDocumentModel::AfterChange does what follows.
 struct TDocumentChange {
   // Components that arrived: pasted, dropped, copied with a page, or put back by undo or
@@ -49,6 +51,12 @@ public:
   // modified. OnTextsRefreshed tells the pages to repaint.
   void AfterChange(TDocumentChange change);
   std::function<void()> OnTextsRefreshed;
+
+  // The selected elements of the page are about to be removed (deleted, cut): the children of
+  // parents among them lose their parent, keeping its ID, so that undo or a paste that brings
+  // the parent back links them again. Pages outside the document release only their own
+  // components. What follows for the texts of those children is done here.
+  void ReleaseChildrenOfRemoved(const TPageData& page);
 
   // The element lists whose component numbers a component placed on `page` must not
   // repeat: the whole document, or with page numbers in identifiers the page alone.
@@ -96,6 +104,9 @@ public:
 private:
   bool Step(TPageData& page, const TElementReadContext& context, bool undo);
   bool InDocument(const TPageData& page) const;
+  // The components a page's components relate to: the document's, or those of a page
+  // outside it.
+  std::vector<TBauteil*> RelatedComponents(const TPageData& page) const;
   void RelayoutIdentifiers();
 
   TDocument Doc;
