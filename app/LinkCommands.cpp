@@ -9,6 +9,8 @@
 #include "LinkTexts.h"
 #include "Prompts.h"
 
+#include <QMenu>
+
 TLinkCommands::TLinkCommands(TForm1& window, TPrompts& prompts, int language)
     : Window(window), Prompts(prompts), Language(language) {}
 
@@ -79,6 +81,25 @@ void TLinkCommands::OpenExternal(const QString& target) {
                  TPrompts::TSeverity::Information);
 }
 
+bool TLinkCommands::FillTargetMenu(QMenu& menu, const TText* edited, bool hasTarget,
+                                   const std::function<void(const QString& name)>& choose) {
+  ClearMenu(menu);
+  if (hasTarget) {
+    QObject::connect(menu.addAction(UiText(txDeleteLinkTarget, Language)), &QAction::triggered,
+                     &menu, [choose] { choose({}); });
+    menu.addSeparator();
+  }
+  for (const TLinkTargetPage& page : LinkTargetMenu(Window.Pages().Document(), edited)) {
+    QMenu* pageMenu = menu.addMenu(page.Caption);
+    for (const TLinkTargetItem& item : page.Items)
+      QObject::connect(pageMenu->addAction(item.Caption), &QAction::triggered, &menu,
+                       [choose, name = item.Name] { choose(name); });
+  }
+  if (!menu.isEmpty()) return true;
+  Prompts.Tell(&Window, UiText(txNoLinkTargets, Language), TPrompts::TSeverity::Information);
+  return false;
+}
+
 void TLinkCommands::GoToElement(int pageIndex, TElement& element) {
   TDocumentPages& pages = Window.Pages();
   TEditor* leaving = pages.Current();
@@ -98,4 +119,10 @@ void TLinkCommands::GoToElement(int pageIndex, TElement& element) {
   const QRect visible(page.ScrollPosition(), page.ClientSize());
   if (!visible.contains(element.GetScreenRect())) page.CenterSelection();
   Window.RefreshCommands();
+}
+
+void ClearMenu(QMenu& menu) {
+  menu.clear();
+  for (QMenu* submenu : menu.findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+    submenu->deleteLater();
 }

@@ -4,7 +4,9 @@
 #include "Text.h"
 
 #include <QString>
+#include <functional>
 
+class QMenu;
 class TEditor;
 class TElement;
 class TForm1;
@@ -31,6 +33,12 @@ public:
   QString HoverText(const TText& target) const;
   // Asks whether to open the target and hands it to the desktop.
   void OpenExternal(const QString& target);
+  // The text dialog's link menu for the text being edited (none for a new text): "Ziel
+  // entfernen" first when the text has a target already, then a submenu per page holding
+  // targets. Choosing an item hands the name to link to (empty to remove the target) to
+  // `choose`. A menu left empty says so to the user; false then.
+  bool FillTargetMenu(QMenu& menu, const TText* edited, bool hasTarget,
+                      const std::function<void(const QString& name)>& choose);
   // Makes the page current with the zoom of the page left, selects the element (or the
   // group holding it) and brings it into view.
   void GoToElement(int pageIndex, TElement& element);
@@ -42,3 +50,7 @@ private:
   TPrompts& Prompts;
   int Language;
 };
+
+// Removes the menu's items and the submenus made for them, for menus built anew on each
+// opening.
+void ClearMenu(QMenu& menu);

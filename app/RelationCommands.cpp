@@ -37,12 +37,6 @@ void TRelationCommands::PrepareMenus(TEditor& page) {
   BuildShowChilds(page);
 }
 
-void ClearMenu(QMenu& menu) {
-  menu.clear();
-  for (QMenu* submenu : menu.findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
-    submenu->deleteLater();
-}
-
 void TRelationCommands::BuildAssignParent(TEditor& page) {
   QMenu& menu = *page.ContextMenu().AssignParent;
   ClearMenu(menu);

@@ -34,6 +34,3 @@ private:
   TLinkCommands& Links;
   int Language;
 };
-
-// Removes the menu's items and the submenus made for them.
-void ClearMenu(QMenu& menu);
