@@ -3,6 +3,7 @@
 
 #include "EditorSettings.h"
 #include "ElementSettings.h"
+#include "Gruppe.h"
 #include "LinkSearch.h"
 #include "LinkTexts.h"
 #include "ToolPage.h"
@@ -18,21 +19,33 @@ constexpr QPoint LabelOffset{30, -3};
 constexpr int LabelPaddingX = 4;
 constexpr int LabelPaddingY = 3;
 
-// The link part of the element under the pointer, if it is a text label.
-TLinkPart PartAt(TElement* hit, QPoint device) {
-  if (!hit || hit->Kind != ekText) return lpNone;
-  return static_cast<TText*>(hit)->LinkPartAt(device);
+// The text and the link part under the pointer: the element hit when it is a text label, or
+// a text inside the group hit, whose links are followed as those of texts outside groups.
+struct TLinkAt {
+  TText* Text = nullptr;
+  TLinkPart Part = lpNone;
+};
+
+TLinkAt LinkAt(TElement* hit, QPoint device) {
+  if (!hit) return {};
+  if (hit->Kind == ekText) {
+    auto* text = static_cast<TText*>(hit);
+    return {text, text->LinkPartAt(device)};
+  }
+  if (hit->Kind == ekGruppe)
+    for (const TElementPtr& child : static_cast<TGruppe*>(hit)->Children)
+      if (const TLinkAt link = LinkAt(child.get(), device); link.Part != lpNone) return link;
+  return {};
 }
 } // namespace
 
 bool TLinkHover::Track(TToolPage& page, TElement* hit, QPoint device) {
   page.ApplyMapping();
-  const TLinkPart part = PartAt(hit, device);
+  const auto [text, part] = LinkAt(hit, device);
   if (part == lpNone) {
     Clear(page);
     return false;
   }
-  auto* text = static_cast<TText*>(hit);
   Pointer = device;
   if (text == Hovered && part == HoveredPart && Shown()) {
     // The label follows the pointer.
@@ -93,14 +106,13 @@ void TLinkHover::Paint(QPainter& canvas) const {
   canvas.fillRect(label, ToQColor(LabelColor));
   canvas.setPen(Qt::black);
   canvas.setFont(QFont());
-  canvas.drawText(label.adjusted(LabelPaddingX, LabelPaddingY, 0, 0),
-                  Qt::AlignLeft | Qt::AlignTop, LabelText);
+  canvas.drawText(label.adjusted(LabelPaddingX, LabelPaddingY, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                  LabelText);
 }
 
 bool FollowLinkAt(TToolPage& page, QPoint device) {
-  TElement* hit = page.HitElement(device);
-  const TLinkPart part = PartAt(hit, device);
+  const auto [text, part] = LinkAt(page.HitElement(device), device);
   if (part == lpNone) return false;
-  page.FollowLink(*static_cast<TText*>(hit), part);
+  page.FollowLink(*text, part);
   return true;
 }

@@ -12,10 +12,10 @@ class TElement;
 class TToolPage;
 
 // The link under the pointer in the standard tool. Over a text's target tag, internal-link
-// tag or external-link band, that part is filled on the text and a label beside the pointer
-// says where the link leads: for a target tag the text that links to it (the window finds
-// it), for an internal link its target's name, for an external link the address. A double
-// click follows the link (FollowLinkAt).
+// tag or external-link band (of a text label, or of one inside a group), that part is filled on the
+// text and a label beside the pointer says where the link leads: for a target tag the text that
+// links to it (the window finds it), for an internal link its target's name, for an external link
+// the address. A double click follows the link (FollowLinkAt).
 class TLinkHover : public TOverlay {
 public:
   // Looks at the element under the pointer (in the page's device pixels); true while the

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing/FakeToolPage.h"
 
+#include "Gruppe.h"
 #include "LinkHover.h"
 #include "Text.h"
 
@@ -68,6 +69,24 @@ TEST_F(LinkHover, EachLinkPartShowsWhereItLeads) {
   }
   EXPECT_EQ(Links.Hovered, std::vector<TText*>{&text});
   EXPECT_EQ(Links.Followed.size(), 3u);
+
+  // A text inside a group links as well: the page hits the group.
+  auto group = std::make_unique<TGruppe>();
+  auto grouped = std::make_unique<TText>(ElementSettings().TextFont, QStringLiteral("Pumpe"));
+  grouped->PlaceAt({200, 800});
+  grouped->InternalLink = QStringLiteral("P1");
+  TText& inGroup = *grouped;
+  group->Children.push_back(std::move(grouped));
+  Links.Page().Elements.push_back(std::move(group));
+  const std::optional<QPoint> tag = PointOn(inGroup, lpLinkTag);
+  ASSERT_TRUE(tag);
+  TLinkHover onGroup;
+  EXPECT_TRUE(onGroup.Track(Links, Links.HitElement(*tag), *tag));
+  EXPECT_EQ(onGroup.Text(), &inGroup);
+  EXPECT_EQ(onGroup.Label(), QStringLiteral("P1"));
+  EXPECT_TRUE(FollowLinkAt(Links, *tag));
+  EXPECT_EQ(Links.Followed.back(), std::make_pair(&inGroup, lpLinkTag));
+  Links.Followed.pop_back();
 
   // Off the link parts nothing is shown and a double click is left to the properties.
   TLinkHover hover;
