@@ -77,6 +77,9 @@ enum class TCommandId {
   ParentChildList,
   ContactList,
   LinkList,
+  // Settings.
+  GeneralSettings,
+  GridSettings,
 };
 
 // The menus of the menu bar, in their order. Commands without a menu are reached from the

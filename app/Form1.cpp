@@ -38,6 +38,7 @@
 #include "RulerFrame.h"
 #include "ScrollBoxEx.h"
 #include "SettingsBridge.h"
+#include "SettingsCommands.h"
 #include "ShellTexts.h"
 #include "StatusBarTexts.h"
 #include "StatusFormat.h"
@@ -225,6 +226,9 @@ void TForm1::BuildMenus() {
   RelationCommands->Bind();
   RelationListCommands = std::make_unique<TRelationListCommands>(*this, *Prompt, Lang);
   RelationListCommands->Bind();
+  SettingsDialog =
+      std::make_unique<TSettingsCommands>(*this, *Prompt, Lang, Options.ComponentEditor);
+  SettingsDialog->Bind();
   BindLibraryCommands(*this, *CommandTable);
   const auto refresh = [this] { RefreshCommands(); };
   CommandTable->BuildMenus(*menuBar(), refresh);

@@ -37,6 +37,7 @@ class TRelationCommands;
 class TRelationListCommands;
 class TRulerFrame;
 class TScrollBoxEx;
+class TSettingsCommands;
 class TUndoCommands;
 class TWindowInput;
 
@@ -87,6 +88,7 @@ public:
   QWidget& LibraryPanel() { return *Bibo_panel; }
   TFileCommands& Files() { return *FileCommands; }
   TLibraryPanel& Library() { return *LibraryView; }
+  TSettingsCommands& SettingsCommands() { return *SettingsDialog; }
   // How the element property dialogs open, for the pages and the library panel; the dialogs
   // enter themselves here.
   TPropertyDialogs& PropertyDialogs() { return Properties; }
@@ -105,6 +107,9 @@ public:
   bool QuerySaveChanges();
   // Writes the document under its name, or asks for one.
   bool Save();
+  // The status bar's snap buttons and the current page's scale, grid and zoom texts.
+  void RefreshSnapButtons();
+  void RefreshPageLabels();
 
 protected:
   void showEvent(QShowEvent* event) override;
@@ -124,10 +129,8 @@ private:
   void CloseTitleWindow();
 
   // Refreshing the parts of the status bar that follow the settings and the page.
-  void RefreshSnapButtons();
   void RefreshAngleSnapCaptions();
   void RefreshPresetButtons();
-  void RefreshPageLabels();
   void SetDrawingLocked(bool locked);
 
   void AskZoom();
@@ -166,6 +169,7 @@ private:
   std::unique_ptr<TRelationCommands> RelationCommands;
   std::unique_ptr<TRelationListCommands> RelationListCommands;
   TPropertyDialogs Properties;
+  std::unique_ptr<TSettingsCommands> SettingsDialog;
   TAboutBox* TitleWindow = nullptr;
   QTimer FirstShowTimer;
   bool FirstShown = false;
