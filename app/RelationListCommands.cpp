@@ -14,8 +14,8 @@
 TRelationListCommands::TRelationListCommands(TForm1& window, TPrompts& prompts, int language)
     : Window(window), Prompts(prompts), Language(language),
       ChildlisteDlg(new TChildlisteDlg(prompts, language, &window)),
-      KontaktListeDlg(new TReportTableDlg(prompts, language, txContactListTitle,
-                                          txContactListCopied, &window)),
+      KontaktListeDlg(
+          new TReportTableDlg(prompts, language, txContactListTitle, txContactListCopied, &window)),
       LinkListeDlg(
           new TReportTableDlg(prompts, language, txLinkListTitle, txLinkListCopied, &window)) {}
 
@@ -37,9 +37,8 @@ void TRelationListCommands::ShowContactList() {
   for (int i = 0; i < int(document.Pages.size()); ++i)
     captions << PageCaption(document, i);
   const QIcon icon = Window.Commands().Action(TCommandId::ContactList).icon();
-  const std::optional<std::vector<int>> pages =
-      Prompts.AskPages(&Window, UiText(txContactListPagesTitle, Language), icon, captions,
-                       document.CurrentPage);
+  const std::optional<std::vector<int>> pages = Prompts.AskPages(
+      &Window, UiText(txContactListPagesTitle, Language), icon, captions, document.CurrentPage);
   if (!pages) return;
   const TTextExpander expander(document);
   KontaktListeDlg->Execute(ContactTable(document, *pages, Language, &expander));

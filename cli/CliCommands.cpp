@@ -35,8 +35,7 @@ namespace {
 QString HelpText(int language) {
   return UiText(txCliHelp, language) + UiText(txCliHelpBom, language) +
          UiText(txCliHelpExport, language) + UiText(txCliHelpPrint, language) +
-         UiText(txCliHelpLists, language) +
-         UiText(txCliHelpDesktop, language);
+         UiText(txCliHelpLists, language) + UiText(txCliHelpDesktop, language);
 }
 } // namespace
 

@@ -11,28 +11,40 @@
 namespace {
 // Names of programs, scripts, launchers and installers on Linux, Windows, macOS and Java.
 const char* const ProgramSuffixes[] = {
-    "desktop", "sh",  "bash", "zsh", "ksh", "csh", "tcsh", "fish", "command", "run",
-    "bin",     "appimage", "exe", "com", "bat", "cmd", "msi", "scr", "pif", "cpl",
-    "vbs",     "vbe", "js",  "jse", "wsf", "wsh", "ps1", "psm1", "hta", "lnk",
-    "reg",     "py",  "pyw", "pyc", "pl",  "rb",  "php", "lua", "tcl", "jar",
-    "class",   "apk", "deb", "rpm", "so",  "app", "workflow", "action",
+    "desktop", "sh",       "bash", "zsh", "ksh", "csh", "tcsh",     "fish",   "command", "run",
+    "bin",     "appimage", "exe",  "com", "bat", "cmd", "msi",      "scr",    "pif",     "cpl",
+    "vbs",     "vbe",      "js",   "jse", "wsf", "wsh", "ps1",      "psm1",   "hta",     "lnk",
+    "reg",     "py",       "pyw",  "pyc", "pl",  "rb",  "php",      "lua",    "tcl",     "jar",
+    "class",   "apk",      "deb",  "rpm", "so",  "app", "workflow", "action",
 };
 
 // Content types the desktop starts rather than shows; scripts of most languages descend from
 // application/x-executable as well.
 const char* const ProgramTypes[] = {
-    "application/x-executable",     "application/x-pie-executable",
-    "application/x-sharedlib",      "application/x-shellscript",
-    "application/x-desktop",        "application/x-ms-dos-executable",
-    "application/x-msdownload",     "application/x-msi",
-    "application/x-ms-shortcut",    "application/x-java-archive",
-    "application/vnd.appimage",     "application/x-iso9660-appimage",
-    "application/vnd.debian.binary-package", "application/x-rpm",
-    "application/x-perl",           "text/x-python",
-    "text/x-python3",               "application/x-ruby",
-    "application/x-php",            "text/javascript",
-    "application/javascript",       "text/x-tcl",
-    "text/x-lua",                   "application/x-csh",
+    "application/x-executable",
+    "application/x-pie-executable",
+    "application/x-sharedlib",
+    "application/x-shellscript",
+    "application/x-desktop",
+    "application/x-ms-dos-executable",
+    "application/x-msdownload",
+    "application/x-msi",
+    "application/x-ms-shortcut",
+    "application/x-java-archive",
+    "application/vnd.appimage",
+    "application/x-iso9660-appimage",
+    "application/vnd.debian.binary-package",
+    "application/x-rpm",
+    "application/x-perl",
+    "text/x-python",
+    "text/x-python3",
+    "application/x-ruby",
+    "application/x-php",
+    "text/javascript",
+    "application/javascript",
+    "text/x-tcl",
+    "text/x-lua",
+    "application/x-csh",
 };
 
 bool HasProgramSuffix(const QString& path) {

@@ -91,7 +91,8 @@ std::vector<TBauteil*> ReleaseChildrenOfSelected(const std::vector<TBauteil*>& c
 
 TBauteil* FirstSelectedComponent(const TElementList& elements) {
   for (const TElementPtr& element : elements)
-    if (element->Selected && element->Kind == ekBauteil) return static_cast<TBauteil*>(element.get());
+    if (element->Selected && element->Kind == ekBauteil)
+      return static_cast<TBauteil*>(element.get());
   return nullptr;
 }
 

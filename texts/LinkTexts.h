@@ -16,9 +16,10 @@ inline constexpr TUiText txExternalLinkTitle{u"Externen Link ausführen", u"Exec
                                              u"Execute external link"};
 // %1 the link's target.
 inline constexpr TUiText txExternalLinkQuestion{u"%1\n", u"%1\n", u"%1\n"};
-inline constexpr TUiText txExternalLinkFailed{u"Fehler beim Ausführen des externen Links:\n\n\"%1\"",
-                                              u"Can not execute the external link:\n\n\"%1\"",
-                                              u"Can not execute the external link:\n\n\"%1\""};
+inline constexpr TUiText txExternalLinkFailed{
+    u"Fehler beim Ausführen des externen Links:\n\n\"%1\"",
+    u"Can not execute the external link:\n\n\"%1\"",
+    u"Can not execute the external link:\n\n\"%1\""};
 // A link that names a program, a script or a desktop launcher, or an address of another kind
 // than the web or mail; %1 the link's target.
 inline constexpr TUiText txExternalLinkRefused{
