@@ -5,10 +5,12 @@
 #include "ExportTexts.h"
 #include "FileCommandTexts.h"
 #include "LibraryTexts.h"
+#include "LinkTexts.h"
 #include "NumberingTexts.h"
 #include "PageTexts.h"
 #include "PartsListTexts.h"
 #include "PrintTexts.h"
+#include "RelationListTexts.h"
 #include "SettingsTexts.h"
 #include "ShellTexts.h"
 
@@ -125,6 +127,14 @@ const TCommandRow Rows[] = {
     {TCommandId::Renumber, TMenuId::Functions, txCmdRenumber, 0, ":/icons/renumber.svg", nullptr},
     {TCommandId::PartsList, TMenuId::Functions, txCmdPartsList, 0, ":/icons/parts_list.svg",
      nullptr},
+    {TCommandId::ParentChildList, TMenuId::Functions, txCmdParentChildList, 0, nullptr, nullptr},
+    {TCommandId::ContactList, TMenuId::Functions, txCmdContactList, 0, ":/icons/contact_list.svg",
+     nullptr},
+    {TCommandId::LinkList, TMenuId::Functions, txCmdLinkList, 0, nullptr, nullptr},
+    // Only the tool bar shows the colouring, and the key follows a link.
+    {TCommandId::ParentChildColors, TMenuId::None, txCmdParentChildColors, 0,
+     ":/icons/parent_child.svg", nullptr},
+    {TCommandId::FollowLink, TMenuId::None, txCmdFollowLink, Qt::Key_F8, nullptr, nullptr},
     {TCommandId::Colorize, TMenuId::Functions, txCmdColorize, 0, nullptr, HasSelection},
     {TCommandId::PenWidth, TMenuId::Functions, txCmdPenWidth, 0, nullptr, HasSelection},
     {TCommandId::DissolveComponent, TMenuId::Components, txCmdDissolveComponent, 0, nullptr,
@@ -203,6 +213,7 @@ const TToolBarItem ToolBar[] = {
     Button(TCommandId::SearchComponents, txCmdSearchComponentsHint),
     Button(TCommandId::Renumber, txCmdRenumberHint),
     Button(TCommandId::PartsList, txPartsListHint),
+    Button(TCommandId::ParentChildColors, txCmdParentChildColors),
     Gap,
     DropDown(0),
 };

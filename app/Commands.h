@@ -71,6 +71,12 @@ enum class TCommandId {
   AddToLibrary,
   PreviousLibrary,
   NextLibrary,
+  // Links and parent-child relations.
+  FollowLink,
+  ParentChildColors,
+  ParentChildList,
+  ContactList,
+  LinkList,
   // Settings.
   GeneralSettings,
   GridSettings,

@@ -76,8 +76,11 @@ QString TDialogPrompts::AskFileName(QWidget* parent, bool save, const QString& f
 }
 
 bool TDialogPrompts::AskYesNo(QWidget* parent, const QString& text) {
-  return QMessageBox::question(parent, UiText(txMessageTitle, Language), text,
-                               QMessageBox::Yes | QMessageBox::No,
+  return AskYesNoTitled(parent, UiText(txMessageTitle, Language), text);
+}
+
+bool TDialogPrompts::AskYesNoTitled(QWidget* parent, const QString& title, const QString& text) {
+  return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No,
                                QMessageBox::Yes) == QMessageBox::Yes;
 }
 

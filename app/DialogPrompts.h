@@ -27,6 +27,7 @@ public:
   QString AskFileName(QWidget* parent, bool save, const QString& folder, const QString& filter,
                       const QString& suffix) override;
   bool AskYesNo(QWidget* parent, const QString& text) override;
+  bool AskYesNoTitled(QWidget* parent, const QString& title, const QString& text) override;
   std::optional<int> AskInsertPosition(QWidget* parent, int pageCount, int currentNumber) override;
   std::optional<QStringList> AskPageOrder(QWidget* parent, const QStringList& names) override;
   std::optional<TPageProperties> AskPageProperties(QWidget* parent,

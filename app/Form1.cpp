@@ -23,15 +23,19 @@
 #include "LibraryPanel.h"
 #include "LibraryPrompts.h"
 #include "LibraryWiring.h"
+#include "LinkCommands.h"
 #include "ModeButtons.h"
 #include "ModeToolBar.h"
 #include "NativeNames.h"
 #include "NumberingCommands.h"
 #include "PageCommands.h"
+#include "PageContextMenu.h"
 #include "PartsListCommand.h"
 #include "PresetImages.h"
 #include "PrintCommands.h"
 #include "RecentFiles.h"
+#include "RelationCommands.h"
+#include "RelationListCommands.h"
 #include "RulerFrame.h"
 #include "ScrollBoxEx.h"
 #include "SettingsBridge.h"
@@ -230,6 +234,12 @@ void TForm1::BuildMenus() {
   ExportCommands->Bind();
   UndoCommands = std::make_unique<TUndoCommands>(*this);
   UndoCommands->Bind();
+  LinkCommands = std::make_unique<TLinkCommands>(*this, *Prompt, Lang);
+  LinkCommands->Bind();
+  RelationCommands = std::make_unique<TRelationCommands>(*this, *LinkCommands, Lang);
+  RelationCommands->Bind();
+  RelationListCommands = std::make_unique<TRelationListCommands>(*this, *Prompt, Lang);
+  RelationListCommands->Bind();
   SettingsDialog =
       std::make_unique<TSettingsCommands>(*this, *Prompt, Lang, Options.ComponentEditor);
   SettingsDialog->Bind();
@@ -369,6 +379,22 @@ void TForm1::ConnectPage(TEditor& page) {
   events.OnMessage = [this](TEditor&, const QString& text) {
     Prompt->Tell(this, text, TPrompts::TSeverity::Error);
   };
+  // The page's first canvas is made before the commands are.
+  events.OnFollowLink = [this](TEditor&, TText& text, TLinkPart part) {
+    if (LinkCommands) LinkCommands->Follow(text, part);
+  };
+  events.OnLinkHover = [this](TEditor&, TText& target) {
+    return LinkCommands ? LinkCommands->HoverText(target) : QString();
+  };
+  events.OnClearRelations = [this](TEditor& source) {
+    if (RelationCommands) RelationCommands->ClearRelations(source);
+  };
+  events.OnRelationsChanged = [this](TEditor&) {
+    if (RelationCommands) RelationCommands->RefreshTabColors();
+  };
+  QObject::connect(&page.ContextMenu(), &QMenu::aboutToShow, &page.ContextMenu(), [this, &page] {
+    if (RelationCommands) RelationCommands->PrepareMenus(page);
+  });
   events.OnNextPage = [this](TEditor&) {
     const int count = DocPages->Count();
     const int step = QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier) ? -1 : 1;

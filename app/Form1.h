@@ -26,12 +26,15 @@ class TFileCommands;
 class TFormSheetBanner;
 class TLibraryPanel;
 class TLibraryPrompts;
+class TLinkCommands;
 class TModeToolBar;
 class TNumberingCommands;
 class TPageCommands;
 class TPartsListCommand;
 class TPrintCommands;
 class TPrompts;
+class TRelationCommands;
+class TRelationListCommands;
 class TRulerFrame;
 class TScrollBoxEx;
 class TSettingsCommands;
@@ -80,6 +83,9 @@ public:
   TFormSheetBanner& FormSheetBanner() { return *Panel_Formblatt; }
   TPartsListCommand& PartsList() { return *PartsListCommand; }
   TPrintCommands& Printing() { return *PrintCommands; }
+  TLinkCommands& Links() { return *LinkCommands; }
+  TRelationCommands& Relations() { return *RelationCommands; }
+  TRelationListCommands& RelationLists() { return *RelationListCommands; }
   QWidget& LibraryPanel() { return *Bibo_panel; }
   TFileCommands& Files() { return *FileCommands; }
   TLibraryPanel& Library() { return *LibraryView; }
@@ -167,6 +173,9 @@ private:
   std::unique_ptr<TClipboardCommands> ClipboardCommands;
   std::unique_ptr<TExportCommands> ExportCommands;
   std::unique_ptr<TUndoCommands> UndoCommands;
+  std::unique_ptr<TLinkCommands> LinkCommands;
+  std::unique_ptr<TRelationCommands> RelationCommands;
+  std::unique_ptr<TRelationListCommands> RelationListCommands;
   TPropertyDialogs Properties;
   std::unique_ptr<TSettingsCommands> SettingsDialog;
   TAboutBox* TitleWindow = nullptr;

@@ -38,6 +38,10 @@ public:
   virtual QString AskFileName(QWidget* parent, bool save, const QString& folder,
                               const QString& filter, const QString& suffix) = 0;
   virtual bool AskYesNo(QWidget* parent, const QString& text) = 0;
+  // The same under a title of its own in place of "Velto".
+  virtual bool AskYesNoTitled(QWidget* parent, const QString& /*title*/, const QString& text) {
+    return AskYesNo(parent, text);
+  }
   // Where a page goes: its index among the pages, counted from 0; nothing when cancelled.
   // `currentNumber` counts from 1.
   virtual std::optional<int> AskInsertPosition(QWidget* parent, int pageCount,
@@ -50,7 +54,8 @@ public:
   // How the pen widths of the selection change; nothing when cancelled. The dialog keeps
   // the values last chosen.
   virtual std::optional<TPenWidthChange> AskPenWidth(QWidget* parent) = 0;
-  // Hands a page to the user's browser; false when there is none to take it.
+  // Hands a web page, a document or a folder to the desktop, which opens it with the default
+  // application for its kind; false when there is none to take it.
   virtual bool OpenInBrowser(const QUrl& url) = 0;
 
   // The pages a command works on, counted from 0 in page order, `current` chosen at first;

@@ -409,7 +409,3 @@ void TEditor::FireChange() {
 void TEditor::InfoText(const QString& first, TColor color, const QString& second) {
   if (Events.OnInfoText) Events.OnInfoText(*this, first, color, second);
 }
-
-void TEditor::ElementsRemoving() {
-  if (Events.OnElementsRemoved) Events.OnElementsRemoved(*this);
-}

@@ -23,6 +23,7 @@
 #include <optional>
 
 struct TPageData;
+class TBauteil;
 class TDocumentModel;
 class TNodeMenu;
 class TOverlay;
@@ -236,6 +237,11 @@ public:
   // The connection markers of the move under way.
   const TConnectionMarkers& Markers();
 
+  // Parent-child relations and links (EditorRelations.cpp).
+  // "Setze Parent": the selected components at the top level become children of `parent`,
+  // or leave their parent for none; recorded for undo.
+  void AssignParent(TBauteil* parent);
+
   TPageContextMenu& ContextMenu() const { return *PageMenu; }
   TNodeMenu& NodeMenu() const { return *NodesMenu; }
 
@@ -299,6 +305,8 @@ private:
   void ToolFinished() override;
   void PlacingEnded(bool cancelled) override;
   void ElementsRemoving() override;
+  QString LinkTargetHover(TText& target) override;
+  void FollowLink(TText& text, TLinkPart part) override;
 
   // Tools.
   // The tool of a mode, made from its row when first asked for.

@@ -4,6 +4,7 @@
 #include "BomCommand.h"
 #include "CliContext.h"
 #include "ExportCommand.h"
+#include "ListsCommand.h"
 #include "PrintCommand.h"
 #include "RenderCommand.h"
 #include "RenumberCommand.h"
@@ -20,6 +21,7 @@
 #include "ExportTexts.h"
 #include "PartsListTexts.h"
 #include "PrintTexts.h"
+#include "RelationListTexts.h"
 #include "SafeFileWriter.h"
 #include "Settings.h"
 #include "Stream.h"
@@ -33,7 +35,7 @@ namespace {
 QString HelpText(int language) {
   return UiText(txCliHelp, language) + UiText(txCliHelpBom, language) +
          UiText(txCliHelpExport, language) + UiText(txCliHelpPrint, language) +
-         UiText(txCliHelpDesktop, language);
+         UiText(txCliHelpLists, language) + UiText(txCliHelpDesktop, language);
 }
 } // namespace
 
@@ -204,6 +206,7 @@ int RunCli(const QStringList& arguments, QTextStream* out, QTextStream* err,
   if (command == u"export") return Export(cli, rest);
   if (command == u"renumber") return Renumber(cli, rest);
   if (command == u"bom") return Bom(cli, rest);
+  if (command == u"lists") return Lists(cli, rest);
   if (command == u"print") return Print(cli, rest);
   if (command == u"thumbnail") return Thumbnail(cli, rest);
   return Usage(cli, UiText(txCliUnknownCommand, cli.Language, command));

@@ -483,11 +483,18 @@ void TSelectTool::EndFrame(Qt::KeyboardModifiers modifiers) {
 
 void TSelectTool::Hover(QPointF pointer, Qt::KeyboardModifiers modifiers) {
   ShowGrabPointer(pointer, modifiers);
-  ShowHoverInfo(pointer);
+  TElement* hit = Page.HitElement(pointer.toPoint());
+  ShowHoverInfo(hit);
+  if (Link.Track(Page, hit, pointer.toPoint())) Page.SetPointer(TPointer::Link);
 }
 
-void TSelectTool::ShowHoverInfo(QPointF pointer) {
-  TElement* hit = Page.HitElement(pointer.toPoint());
+void TSelectTool::PageChanged() {
+  HoverShown = false;
+  // The hovered text may be gone.
+  Link.Clear(Page);
+}
+
+void TSelectTool::ShowHoverInfo(TElement* hit) {
   if (hit == HoverElement && HoverShown) return;
   HoverElement = hit;
   if (hit && hit->Kind == ekBauteil && static_cast<TBauteil*>(hit)->InPartsList) {
@@ -512,7 +519,9 @@ void TSelectTool::RightPress(QPointF pointer, Qt::KeyboardModifiers) {
 }
 
 bool TSelectTool::DoubleClick(QPointF pointer, Qt::MouseButton button, Qt::KeyboardModifiers) {
-  if (button == Qt::LeftButton) Page.OpenProperties(pointer);
+  // A double click on a link follows it instead of opening the text's properties.
+  if (button == Qt::LeftButton && !FollowLinkAt(Page, pointer.toPoint()))
+    Page.OpenProperties(pointer);
   return true;
 }
 
@@ -525,6 +534,7 @@ void TSelectTool::Finish() {
 void TSelectTool::Chosen() {
   HoverShown = false;
   HoverElement = nullptr;
+  Link.Clear(Page);
 }
 
 void TSelectTool::ShowGrabPointer(QPointF pointer, Qt::KeyboardModifiers modifiers) {

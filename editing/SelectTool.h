@@ -5,6 +5,7 @@
 #include "ConnectionSnap.h"
 #include "ElementPreview.h"
 #include "GridAlignment.h"
+#include "LinkHover.h"
 #include "MagnetSnap.h"
 #include "RubberBand.h"
 #include "Selector.h"
@@ -46,7 +47,7 @@ public:
   // Esc: the selection goes.
   void Finish() override;
   void Chosen() override;
-  void PageChanged() override { HoverShown = false; }
+  void PageChanged() override;
   bool Holding() const override { return Down; }
   // The connection markers of the running move.
   const TConnectionMarkers* Markers() const override { return &MarkerOverlay; }
@@ -69,7 +70,7 @@ public:
 private:
   // The pointer shape for what a press would grab.
   void ShowGrabPointer(QPointF pointer, Qt::KeyboardModifiers modifiers);
-  void ShowHoverInfo(QPointF pointer);
+  void ShowHoverInfo(TElement* hit);
 
   enum class TDrag { None, Move, Node, Segment, Resize, Shear, Rotate, Frame };
 
@@ -156,4 +157,6 @@ private:
   // does not send it once per pointer move.
   const TElement* HoverElement = nullptr;
   bool HoverShown = false;
+  // The link part under the pointer, highlighted with a label.
+  TLinkHover Link;
 };

@@ -4,6 +4,7 @@
 #include "Color.h"
 #include "ElementListStream.h"
 #include "PageMapping.h"
+#include "Text.h"
 
 #include <QRect>
 #include <QString>
@@ -125,7 +126,12 @@ public:
   virtual void ToolFinished() {}
   // Placed elements were dropped, or thrown away with `cancelled`.
   virtual void PlacingEnded(bool /*cancelled*/) {}
-  // The selected elements are about to be deleted: the window releases the children of
-  // parents among them.
+  // The selected elements are about to be deleted: the children of parents among them are
+  // released.
   virtual void ElementsRemoving() {}
+  // The label of a hovered target tag: the text that links to the target, which the window
+  // finds across the pages; empty for none.
+  virtual QString LinkTargetHover(TText& /*target*/) { return {}; }
+  // A double click on a link part of a text: the window follows the link.
+  virtual void FollowLink(TText& /*text*/, TLinkPart /*part*/) {}
 };

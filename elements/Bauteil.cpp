@@ -111,13 +111,14 @@ void TBauteil::Draw(QPainter& canvas) const {
   DrawViewExtras(canvas);
 }
 
+bool TBauteil::FamilyHighlighted() const {
+  if (Highlighted || AnyHighlighted(Children)) return true;
+  return Parent && (Parent->Highlighted || AnyHighlighted(Parent->Children));
+}
+
 std::optional<TColor> TBauteil::RelationTint() const {
-  if (AcceptsChildren)
-    return Highlighted || AnyHighlighted(Children) ? ParentTintHighlighted : ParentTint;
-  if (Parent)
-    return Highlighted || Parent->Highlighted || AnyHighlighted(Parent->Children)
-               ? ChildTintHighlighted
-               : ChildTint;
+  if (AcceptsChildren) return FamilyHighlighted() ? ParentTintHighlighted : ParentTint;
+  if (Parent) return FamilyHighlighted() ? ChildTintHighlighted : ChildTint;
   return std::nullopt;
 }
 

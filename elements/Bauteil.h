@@ -84,6 +84,9 @@ public:
   void AddSnapPoints(std::vector<TFloatPoint*>& points) override;
   void WriteSvg(TSVG& svg) const override;
 
+  // The component or one of its relatives (for a parent its children, for a child its parent
+  // and the parent's children) is highlighted: the family the parent-child view shows.
+  bool FamilyHighlighted() const;
   // The tint the parent-child view lays over a parent or a child; none for other components.
   std::optional<TColor> RelationTint() const;
 
