@@ -6,6 +6,7 @@
 #include "AboutBox.h"
 #include "ClipboardCommands.h"
 #include "CommandTable.h"
+#include "ComponentCommands.h"
 #include "ComponentStatusBar.h"
 #include "DialogPrompts.h"
 #include "DividerSplitter.h"
@@ -138,6 +139,7 @@ void TForm1::BuildLayout() {
   Bibo_panel->setObjectName(QStringLiteral("Bibo_panel"));
   Bibo_panel->setMinimumWidth(LibraryPanelMin);
   BuildLibrary();
+  Bibo_panel->setVisible(!Options.ComponentEditor);
 
   auto* drawing = new QWidget(splitter);
   auto* row = new QHBoxLayout(drawing);
@@ -181,7 +183,7 @@ void TForm1::BuildLayout() {
 }
 
 void TForm1::BuildMenus() {
-  CommandTable = std::make_unique<TCommandTable>(*this, Lang);
+  CommandTable = std::make_unique<TCommandTable>(*this, Lang, Options.ComponentEditor);
   CommandTable->Bind(TCommandId::Exit, [this] { close(); });
   CommandTable->Bind(TCommandId::ZoomPage, [this] {
     if (TEditor* page = CurrentPage()) page->ZoomPage();
@@ -215,6 +217,8 @@ void TForm1::BuildMenus() {
   ExportCommands->Bind();
   UndoCommands = std::make_unique<TUndoCommands>(*this);
   UndoCommands->Bind();
+  ComponentCommands = std::make_unique<TComponentCommands>(*this, *Prompt, Lang);
+  ComponentCommands->Bind();
   BindLibraryCommands(*this, *CommandTable);
   const auto refresh = [this] { RefreshCommands(); };
   CommandTable->BuildMenus(*menuBar(), refresh);

@@ -18,6 +18,7 @@ class QToolBar;
 class TAboutBox;
 class TClipboardCommands;
 class TCommandTable;
+class TComponentCommands;
 class TComponentStatusBar;
 class TEditCommands;
 class TEditor;
@@ -77,6 +78,9 @@ public:
   TRulerFrame& Rulers() { return *RulerArea; }
   TFormSheetBanner& FormSheetBanner() { return *Panel_Formblatt; }
   TPartsListCommand& PartsList() { return *PartsListCommand; }
+  TComponentCommands& Components() { return *ComponentCommands; }
+  // Who asks and tells the user things for this window.
+  TPrompts& Prompts() const { return *Prompt; }
   TPrintCommands& Printing() { return *PrintCommands; }
   QWidget& LibraryPanel() { return *Bibo_panel; }
   TFileCommands& Files() { return *FileCommands; }
@@ -156,6 +160,7 @@ private:
   std::unique_ptr<TClipboardCommands> ClipboardCommands;
   std::unique_ptr<TExportCommands> ExportCommands;
   std::unique_ptr<TUndoCommands> UndoCommands;
+  std::unique_ptr<TComponentCommands> ComponentCommands;
   TPropertyDialogs Properties;
   TAboutBox* TitleWindow = nullptr;
   QTimer FirstShowTimer;

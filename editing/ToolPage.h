@@ -10,6 +10,7 @@
 #include <qnamespace.h>
 
 struct TPageData;
+struct TReferenceMarker;
 struct TSelectionHandles;
 class TOverlay;
 
@@ -128,4 +129,6 @@ public:
   // The selected elements are about to be deleted: the window releases the children of
   // parents among them.
   virtual void ElementsRemoving() {}
+  // The reference-point marker of a component being edited; none on other pages.
+  virtual TReferenceMarker* ReferenceMarker() { return nullptr; }
 };
