@@ -148,8 +148,8 @@ const TCommandRow Rows[] = {
     {TCommandId::Inscription, TMenuId::Components, txCmdInscription, 0, nullptr, nullptr},
     {TCommandId::EditorOk, TMenuId::ComponentEditor, txCmdEditorSaveAndClose, 0, ":/icons/ok.svg",
      nullptr},
-    {TCommandId::EditorCancel, TMenuId::ComponentEditor, txCmdEditorCancel, 0,
-     ":/icons/cancel.svg", nullptr},
+    {TCommandId::EditorCancel, TMenuId::ComponentEditor, txCmdEditorCancel, 0, ":/icons/cancel.svg",
+     nullptr},
     {TCommandId::PreviousLibrary, TMenuId::Library, txCmdPreviousLibrary, 0, nullptr, nullptr},
     {TCommandId::NextLibrary, TMenuId::Library, txCmdNextLibrary, 0, nullptr, nullptr},
 };

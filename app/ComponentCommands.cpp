@@ -59,8 +59,7 @@ void TComponentCommands::Bind() {
   TCommandTable& table = Window.Commands();
   table.Bind(TCommandId::CreateComponent, [this] { CreateFromSelection(); });
   table.Bind(TCommandId::Inscription, [this] { Inscription(); });
-  Window.PropertyDialogs()[TPropertyDialog::Component] = [this](TEditor& page,
-                                                               TElement& element) {
+  Window.PropertyDialogs()[TPropertyDialog::Component] = [this](TEditor& page, TElement& element) {
     if (element.Kind == ekBauteil) EditComponent(page, static_cast<TBauteil&>(element));
   };
 }
@@ -167,10 +166,13 @@ bool TComponentCommands::RunEditor(TEditor& page, TBauteil& component,
 
 void TComponentCommands::Finish(TEditor& page, TBauteil& component, bool libraryEntry) {
   if (component.Body.Children.empty()) {
-    for (TBauteil* child : ReleaseFormerChildren(RelatedComponents(page, libraryEntry), component)) {
+    for (TBauteil* child :
+         ReleaseFormerChildren(RelatedComponents(page, libraryEntry), component)) {
       child->IdentifierText.SetText(child->IdentifierText.Text);
       child->ValueText.SetText(child->ValueText.Text);
     }
+    // The node handles may point into the component that goes.
+    page.Handles().Changer.Clear();
     EraseElement(page.Page().Elements, component);
   }
   TDocumentChange change;
@@ -190,10 +192,9 @@ void TComponentCommands::CreateFromSelection() {
   page->HideSizeHandles();
   page->HideNodeHandles();
   page->Handles().Changer.Clear();
-  TBauteil* made = ComponentFromSelection(page->Page().Elements, page->EditLayer() == 1,
-                                          [page](TElement& element) {
-                                            page->ConnectElement(element);
-                                          });
+  TBauteil* made =
+      ComponentFromSelection(page->Page().Elements, page->EditLayer() == 1,
+                             [page](TElement& element) { page->ConnectElement(element); });
   if (!made) return;
   page->update();
   page->ShowSizeHandles();

@@ -42,7 +42,7 @@ bool TDialogPrompts::RunComponentEditor(TBauteilEditor& editor) {
 }
 
 std::optional<TInscriptionAnswer> TDialogPrompts::AskInscription(QWidget* parent,
-                                                                const TInscriptionFonts& start) {
+                                                                 const TInscriptionFonts& start) {
   TBTFontDlg dialog(Language, start, parent);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return TInscriptionAnswer{dialog.Fonts(), dialog.Scope()};

@@ -302,9 +302,7 @@ private:
   void ToolFinished() override;
   void PlacingEnded(bool cancelled) override;
   void ElementsRemoving() override;
-  TReferenceMarker* ReferenceMarker() override {
-    return ReferencePointMode ? &RefMarker : nullptr;
-  }
+  TReferenceMarker* ReferenceMarker() override { return ReferencePointMode ? &RefMarker : nullptr; }
 
   // Tools.
   // The tool of a mode, made from its row when first asked for.

@@ -40,7 +40,7 @@ class TInscriptionPreview : public QWidget {
 public:
   explicit TInscriptionPreview(const std::function<TInscriptionFonts()>& fonts, QWidget* parent)
       : QWidget(parent), Fonts(fonts) {
-    setMinimumSize(260, 140);
+    setMinimumSize(260, 170);
     setAutoFillBackground(true);
     QPalette shade = palette();
     shade.setColor(QPalette::Window, Qt::white);
@@ -52,7 +52,7 @@ protected:
     const TInscriptionFonts fonts = Fonts();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const int midY = height() / 2 + 10;
+    const int midY = height() / 2;
     const QRect body(width() / 2 - 45, midY - 12, 90, 24);
     painter.setPen(QPen(Qt::black, 2));
     painter.drawRect(body);
@@ -68,7 +68,10 @@ protected:
       painter.drawText(QRect(left, top, width(), 2 * pixels), Qt::AlignLeft | Qt::AlignTop, text);
     };
     label(fonts.Identifier, QStringLiteral("R1"), body.left(), body.top(), 4);
-    label(fonts.Value, QStringLiteral("4k7"), body.left() + 6, body.bottom(), 0);
+    // The value stands below the symbol, where a tall identifier does not reach it.
+    const int valuePixels = TBTFontDlg::PreviewPixels(fonts.Value.Height);
+    label(fonts.Value, QStringLiteral("4k7"), body.left(),
+          body.bottom() + 4 + int(std::lround(1.1 * valuePixels)), 0);
     label(fonts.Contact, QStringLiteral("1"), 20, midY, 0);
     label(fonts.Contact, QStringLiteral("2"), width() - 30, midY, 0);
   }
@@ -174,8 +177,8 @@ std::optional<TTextFont> TBTFontDlg::AskFont(const TTextFont& start) {
   initial.setPointSize(FontDialogSize);
   bool ok = false;
   // Only scalable fonts: the labels are stretched to any height on the page.
-  const QFont font = QFontDialog::getFont(&ok, initial, this, QString(),
-                                          QFontDialog::ScalableFonts);
+  const QFont font =
+      QFontDialog::getFont(&ok, initial, this, QString(), QFontDialog::ScalableFonts);
   if (!ok) return std::nullopt;
   TTextFont chosen = start;
   chosen.Name = font.family();

@@ -27,15 +27,19 @@ const QColor SkyBlue(0xA6, 0xCA, 0xF0);
 // extended text entry) may stay and be shortened.
 class TTypingLimit : public QValidator {
 public:
-  TTypingLimit(int limit, QLineEdit* edit) : QValidator(edit), Limit(limit), Edit(edit) {}
+  TTypingLimit(int limit, QLineEdit* edit) : QValidator(edit), Limit(limit) {
+    // The edit holds the new text already while it asks; the length before comes from here.
+    connect(edit, &QLineEdit::textChanged, this,
+            [this](const QString& text) { Before = text.size(); });
+  }
   State validate(QString& input, int&) const override {
-    if (input.size() <= Limit || input.size() <= Edit->text().size()) return Acceptable;
+    if (input.size() <= Limit || input.size() <= Before) return Acceptable;
     return Invalid;
   }
 
 private:
   int Limit;
-  QLineEdit* Edit;
+  qsizetype Before = 0;
 };
 
 QPushButton* EllipsisButton(QWidget* parent) {
@@ -245,8 +249,7 @@ void TBauteilDlg::ConnectMarks() {
   onClick(CB_Nachfragen, cfAskValue);
   onClick(CB_Parent, cfAcceptsChildren);
   onClick(CB_Stueckliste, cfInPartsList);
-  connect(SG_Kontakte, &QTableWidget::itemChanged, this,
-          [this] { Mark(cfContacts, SG_Kontakte); });
+  connect(SG_Kontakte, &QTableWidget::itemChanged, this, [this] { Mark(cfContacts, SG_Kontakte); });
 }
 
 void TBauteilDlg::EditExtended(QLineEdit* edit, TComponentField field) {

@@ -154,7 +154,8 @@ std::vector<TBauteil*> ApplyComponentFields(TBauteil& clicked, const std::vector
   for (TBauteil* other : others) {
     if (other == &clicked) continue;
     TComponentFieldMarks own = marks;
-    if (!SameContacts(*other, fields.Contacts, clickedNames)) own &= ~TComponentFieldMarks(cfContacts);
+    if (!SameContacts(*other, fields.Contacts, clickedNames))
+      own &= ~TComponentFieldMarks(cfContacts);
     const TStoreResult result = StoreComponentFields(*other, fields, own, release);
     edited.emplace_back(other, result.IdentifierChanged);
     released.insert(released.end(), result.Released.begin(), result.Released.end());

@@ -10,8 +10,7 @@
 inline constexpr TUiText txCmdCreateComponent{u"&Bauteil aus Markierung erstellen...",
                                               u"&Create component from selection...",
                                               u"&Créer composant à partir de la sélection..."};
-inline constexpr TUiText txCmdInscription{u"Beschriftung...", u"Inscription...",
-                                          u"Inscription..."};
+inline constexpr TUiText txCmdInscription{u"Beschriftung...", u"Inscription...", u"Inscription..."};
 
 // The properties dialog.
 inline constexpr TUiText txComponentDlgCaption{u"Bauteil-Eigenschaften", u"Component properties",
