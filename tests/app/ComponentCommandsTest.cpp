@@ -227,14 +227,22 @@ TEST_F(ComponentCommands, TheEditorOffersOnlyItsOwnCommandsAndNamesNewContacts) 
   }
   EXPECT_EQ(names, QStringList({"K0", "K1", "K2"}));
 
-  // The placeholders cannot be deleted.
+  // The placeholders cannot be deleted, neither before nor after an undo, which brings the
+  // page back as new elements.
+  const auto deleteAll = [&] {
+    editor.RefreshCommands();
+    editor.Commands().Action(TCommandId::SelectAll).trigger();
+    editor.Commands().Action(TCommandId::Delete).trigger();
+    QStringList texts;
+    for (const TElementPtr& element : page.Page().Elements)
+      if (element->Kind == ekText) texts << static_cast<TText&>(*element).Text;
+    return texts;
+  };
+  EXPECT_EQ(deleteAll(), QStringList({"[Bez]", "[Wert]"}));
   editor.RefreshCommands();
-  editor.Commands().Action(TCommandId::SelectAll).trigger();
-  editor.Commands().Action(TCommandId::Delete).trigger();
-  int placeholders = 0;
-  for (const TElementPtr& element : page.Page().Elements)
-    if (element->Kind == ekText) ++placeholders;
-  EXPECT_EQ(placeholders, 2);
+  editor.Commands().Action(TCommandId::Undo).trigger();
+  EXPECT_GT(page.Page().Elements.size(), 2u);
+  EXPECT_EQ(deleteAll(), QStringList({"[Bez]", "[Wert]"}));
 
   // Closing otherwise than with OK asks.
   Prompts.Answer = TPrompts::TAnswer::No;
