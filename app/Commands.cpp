@@ -10,6 +10,7 @@
 #include "PageTexts.h"
 #include "PartsListTexts.h"
 #include "PrintTexts.h"
+#include "SettingsTexts.h"
 #include "ShellTexts.h"
 
 #include <QKeySequence>
@@ -152,6 +153,9 @@ const TCommandRow Rows[] = {
      nullptr},
     {TCommandId::PreviousLibrary, TMenuId::Library, txCmdPreviousLibrary, 0, nullptr, nullptr},
     {TCommandId::NextLibrary, TMenuId::Library, txCmdNextLibrary, 0, nullptr, nullptr},
+    {TCommandId::GeneralSettings, TMenuId::Options, txCmdGeneralSettings, 0, nullptr, nullptr},
+    // The grid page of the settings, for the tool bar's grid button.
+    {TCommandId::GridSettings, TMenuId::None, txGridMenuSettings, 0, nullptr, nullptr},
 };
 
 const TMenuRow Menus[] = {

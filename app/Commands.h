@@ -77,6 +77,9 @@ enum class TCommandId {
   // The component editor's own commands.
   EditorOk,
   EditorCancel,
+  // Settings.
+  GeneralSettings,
+  GridSettings,
 };
 
 // The menus of the menu bar, in their order. Commands without a menu are reached from the

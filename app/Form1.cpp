@@ -35,6 +35,7 @@
 #include "RulerFrame.h"
 #include "ScrollBoxEx.h"
 #include "SettingsBridge.h"
+#include "SettingsCommands.h"
 #include "ShellTexts.h"
 #include "StatusBarTexts.h"
 #include "StatusFormat.h"
@@ -219,6 +220,9 @@ void TForm1::BuildMenus() {
   UndoCommands->Bind();
   ComponentCommands = std::make_unique<TComponentCommands>(*this, *Prompt, Lang);
   ComponentCommands->Bind();
+  SettingsDialog =
+      std::make_unique<TSettingsCommands>(*this, *Prompt, Lang, Options.ComponentEditor);
+  SettingsDialog->Bind();
   BindLibraryCommands(*this, *CommandTable);
   const auto refresh = [this] { RefreshCommands(); };
   CommandTable->BuildMenus(*menuBar(), refresh);
