@@ -2,6 +2,7 @@
 #include "Commands.h"
 
 #include "CommandTexts.h"
+#include "ComponentTexts.h"
 #include "ExportTexts.h"
 #include "FileCommandTexts.h"
 #include "LibraryTexts.h"
@@ -48,6 +49,9 @@ bool CanRedo(const TCommandState& s) {
 }
 bool ClipboardOffersPaste(const TCommandState& s) {
   return s.ClipboardOffersPaste;
+}
+bool HasSelectionOutsideEditor(const TCommandState& s) {
+  return s.HasSelection && !s.ComponentEditor;
 }
 bool CanAddToLibrary(const TCommandState& s) {
   return s.HasSelectedComponent && !s.ComponentEditor;
@@ -149,7 +153,14 @@ const TCommandRow Rows[] = {
      TwoSelected},
     {TCommandId::Help, TMenuId::Help, txCmdHelp, Qt::Key_F1, nullptr, nullptr},
     {TCommandId::About, TMenuId::Help, txCmdAbout, 0, nullptr, nullptr},
+    {TCommandId::CreateComponent, TMenuId::Components, txCmdCreateComponent, 0, nullptr,
+     HasSelectionOutsideEditor},
     {TCommandId::AddToLibrary, TMenuId::Components, txCmdAddToLibrary, 0, nullptr, CanAddToLibrary},
+    {TCommandId::Inscription, TMenuId::Components, txCmdInscription, 0, nullptr, nullptr},
+    {TCommandId::EditorOk, TMenuId::ComponentEditor, txCmdEditorSaveAndClose, 0, ":/icons/ok.svg",
+     nullptr},
+    {TCommandId::EditorCancel, TMenuId::ComponentEditor, txCmdEditorCancel, 0, ":/icons/cancel.svg",
+     nullptr},
     {TCommandId::PreviousLibrary, TMenuId::Library, txCmdPreviousLibrary, 0, nullptr, nullptr},
     {TCommandId::NextLibrary, TMenuId::Library, txCmdNextLibrary, 0, nullptr, nullptr},
     {TCommandId::GeneralSettings, TMenuId::Options, txCmdGeneralSettings, 0, nullptr, nullptr},
@@ -165,6 +176,7 @@ const TMenuRow Menus[] = {
     {TMenuId::Functions, txMenuFunctions, true},
     {TMenuId::Options, txMenuOptions, true},
     {TMenuId::Components, txMenuComponents, true},
+    {TMenuId::ComponentEditor, txMenuComponentEditor, true},
     {TMenuId::Library, txMenuLibrary, false},
     {TMenuId::Help, txMenuHelp, true},
 };
@@ -187,6 +199,9 @@ constexpr TToolBarItem DropDown(int index) {
 }
 constexpr TToolBarItem Gap{TToolBarItem::Separator};
 const TToolBarItem ToolBar[] = {
+    Button(TCommandId::EditorOk, txHintEditorOk),
+    Button(TCommandId::EditorCancel, txHintEditorCancel),
+    Gap,
     Button(TCommandId::NewDocument, txHintNew),
     Button(TCommandId::OpenDocument, txHintOpen),
     Button(TCommandId::SaveDocument, txHintSave),
@@ -228,6 +243,36 @@ const TCommandRow& CommandRow(TCommandId id) {
                                   [id](const TCommandRow& row) { return row.Id == id; });
   if (found == std::end(Rows)) throw std::logic_error("a command without a row");
   return *found;
+}
+
+bool CommandOffered(TCommandId id, bool componentEditor) {
+  if (id == TCommandId::EditorOk || id == TCommandId::EditorCancel) return componentEditor;
+  if (!componentEditor) return true;
+  switch (id) {
+  // Templates belong to the menu "Datei" without being listed in it.
+  case TCommandId::SaveAsTemplate:
+  case TCommandId::ExploreTemplates:
+  // These work on the components of the document.
+  case TCommandId::SearchComponents:
+  case TCommandId::Renumber:
+  case TCommandId::PartsList:
+    return false;
+  default:
+    break;
+  }
+  switch (CommandRow(id).Menu) {
+  case TMenuId::File:
+  case TMenuId::Page:
+  // The component's drawing has no form sheet.
+  case TMenuId::Forms:
+  case TMenuId::Options:
+  case TMenuId::Components:
+  case TMenuId::Library:
+  case TMenuId::Help:
+    return false;
+  default:
+    return true;
+  }
 }
 
 std::span<const TMenuRow> MenuRows() {

@@ -77,6 +77,12 @@ enum class TCommandId {
   ParentChildList,
   ContactList,
   LinkList,
+  // Components.
+  CreateComponent,
+  Inscription,
+  // The component editor's own commands.
+  EditorOk,
+  EditorCancel,
   // Settings.
   GeneralSettings,
   GridSettings,
@@ -84,7 +90,19 @@ enum class TCommandId {
 
 // The menus of the menu bar, in their order. Commands without a menu are reached from the
 // tool bar and by their keys only.
-enum class TMenuId { File, Edit, Page, Forms, Functions, Options, Components, Library, Help, None };
+enum class TMenuId {
+  File,
+  Edit,
+  Page,
+  Forms,
+  Functions,
+  Options,
+  Components,
+  ComponentEditor,
+  Library,
+  Help,
+  None
+};
 
 // What the enabling rules look at, taken from the current page when the selection or the
 // page changes and when a menu opens.
@@ -115,6 +133,11 @@ struct TCommandRow {
 
 std::span<const TCommandRow> CommandRows();
 const TCommandRow& CommandRow(TCommandId id);
+
+// Whether a window offers the command. The component editor, a window of the main window's
+// class, leaves out what works on files, pages, the form sheet, the settings, the components
+// of the document and the help; only it has OK and Cancel.
+bool CommandOffered(TCommandId id, bool componentEditor);
 
 // The menus in the order of the menu bar, with their titles.
 struct TMenuRow {

@@ -47,10 +47,18 @@ public:
   std::optional<TClipboardExportSettings> AskClipboardExport(QWidget* parent,
                                                              const TClipboardExportSettings& start,
                                                              bool hasSelection) override;
+  // The component dialogs (ComponentDialogPrompts.cpp).
+  std::optional<TComponentDialogAnswer>
+  AskComponentProperties(QWidget* parent, const TComponentDialogRequest& request) override;
+  bool RunComponentEditor(TBauteilEditor& editor) override;
+  std::optional<TInscriptionAnswer> AskInscription(QWidget* parent,
+                                                   const TInscriptionFonts& start) override;
 
 private:
   int Language;
   TCanvasDialogs EditDialogs;
   TInsertPosition LastInsert; // the dialog keeps its choice between uses
   std::optional<TPenWidthChange> LastPenWidth;
+  // The properties dialog shows its contacts grid as the user left it last.
+  bool ComponentContactsShown = false;
 };

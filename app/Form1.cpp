@@ -6,6 +6,7 @@
 #include "AboutBox.h"
 #include "ClipboardCommands.h"
 #include "CommandTable.h"
+#include "ComponentCommands.h"
 #include "ComponentStatusBar.h"
 #include "DialogPrompts.h"
 #include "DividerSplitter.h"
@@ -157,6 +158,7 @@ void TForm1::BuildLayout() {
   Bibo_panel->setObjectName(QStringLiteral("Bibo_panel"));
   Bibo_panel->setMinimumWidth(LibraryPanelMin);
   BuildLibrary();
+  Bibo_panel->setVisible(!Options.ComponentEditor);
 
   auto* drawing = new QWidget(splitter);
   auto* row = new QHBoxLayout(drawing);
@@ -200,7 +202,7 @@ void TForm1::BuildLayout() {
 }
 
 void TForm1::BuildMenus() {
-  CommandTable = std::make_unique<TCommandTable>(*this, Lang);
+  CommandTable = std::make_unique<TCommandTable>(*this, Lang, Options.ComponentEditor);
   CommandTable->Bind(TCommandId::Exit, [this] { close(); });
   CommandTable->Bind(TCommandId::ZoomPage, [this] {
     if (TEditor* page = CurrentPage()) page->ZoomPage();
@@ -240,6 +242,8 @@ void TForm1::BuildMenus() {
   RelationCommands->Bind();
   RelationListCommands = std::make_unique<TRelationListCommands>(*this, *Prompt, Lang);
   RelationListCommands->Bind();
+  ComponentCommands = std::make_unique<TComponentCommands>(*this, *Prompt, Lang);
+  ComponentCommands->Bind();
   SettingsDialog =
       std::make_unique<TSettingsCommands>(*this, *Prompt, Lang, Options.ComponentEditor);
   SettingsDialog->Bind();

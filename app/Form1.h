@@ -18,6 +18,7 @@ class QToolBar;
 class TAboutBox;
 class TClipboardCommands;
 class TCommandTable;
+class TComponentCommands;
 class TComponentStatusBar;
 class TEditCommands;
 class TEditor;
@@ -82,6 +83,9 @@ public:
   TRulerFrame& Rulers() { return *RulerArea; }
   TFormSheetBanner& FormSheetBanner() { return *Panel_Formblatt; }
   TPartsListCommand& PartsList() { return *PartsListCommand; }
+  TComponentCommands& Components() { return *ComponentCommands; }
+  // Who asks and tells the user things for this window.
+  TPrompts& Prompts() const { return *Prompt; }
   TPrintCommands& Printing() { return *PrintCommands; }
   TLinkCommands& Links() { return *LinkCommands; }
   TRelationCommands& Relations() { return *RelationCommands; }
@@ -176,6 +180,7 @@ private:
   std::unique_ptr<TLinkCommands> LinkCommands;
   std::unique_ptr<TRelationCommands> RelationCommands;
   std::unique_ptr<TRelationListCommands> RelationListCommands;
+  std::unique_ptr<TComponentCommands> ComponentCommands;
   TPropertyDialogs Properties;
   std::unique_ptr<TSettingsCommands> SettingsDialog;
   TAboutBox* TitleWindow = nullptr;

@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QIcon>
 #include <QMenu>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 TModeToolBar::TModeToolBar(int language, QWidget* parent)
@@ -51,6 +52,19 @@ TModeToolBar::TModeToolBar(int language, QWidget* parent)
   }
   layout->addStretch(1);
   ShowTool(tmStandard);
+}
+
+QToolButton* TModeToolBar::AddCommandButton(const QString& icon, const QString& hint) {
+  auto* button = new QToolButton(this);
+  button->setAutoRaise(true);
+  button->setFixedSize(BarWidth, 26);
+  button->setIconSize({20, 20});
+  button->setIcon(QIcon(icon));
+  button->setToolTip(hint);
+  // Below the tools, above the stretch that keeps them at the top.
+  auto* column = static_cast<QVBoxLayout*>(layout());
+  column->insertWidget(column->count() - 1, button);
+  return button;
 }
 
 void TModeToolBar::ShowTool(TToolMode tool) {

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ComponentProperties.h"
 #include "EditPrompts.h"
 #include "ExportSettings.h"
+#include "Inscription.h"
 #include "PageFormat.h"
 #include "PenWidthChange.h"
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -15,6 +18,38 @@ class QIcon;
 class QPrinter;
 class QUrl;
 class QWidget;
+class TBauteilEditor;
+class TUserTexts;
+class TUserVariables;
+
+// What the component properties dialog opens with.
+struct TComponentDialogRequest {
+  TComponentFields Fields;
+  // Several components are selected: the changed fields are marked.
+  bool MultiEdit = false;
+  bool ParentEnabled = true;
+  // "&Editor...": edits the drawing with the dialog's fields; true when the editor closed
+  // with OK.
+  std::function<bool(const TComponentFields&)> OpenEditor;
+  // What the extended text entry of the "..." buttons inserts.
+  TUserVariables* Variables = nullptr;
+  const TUserTexts* Constants = nullptr;
+};
+
+// How the component properties dialog closed, when not cancelled.
+struct TComponentDialogAnswer {
+  TComponentFields Fields;
+  // The fields changed in a multiple edit.
+  TComponentFieldMarks Marks = 0;
+  // The component editor closed with OK: the fields and the drawing are in the component.
+  bool EditedInEditor = false;
+};
+
+// The fonts "Beschriftung..." chose and where they go.
+struct TInscriptionAnswer {
+  TInscriptionFonts Fonts;
+  TInscriptionScope Scope = TInscriptionScope::SelectedComponents;
+};
 
 // Everything the main window asks the user or tells the user in a window of its own. The
 // program shows task-modal boxes titled "Velto"; tests put answers of their own in place so
@@ -83,4 +118,14 @@ public:
   // The clipboard dialog; nothing when cancelled.
   virtual std::optional<TClipboardExportSettings>
   AskClipboardExport(QWidget* parent, const TClipboardExportSettings& start, bool hasSelection) = 0;
+
+  // The component properties dialog; nothing when cancelled.
+  virtual std::optional<TComponentDialogAnswer>
+  AskComponentProperties(QWidget* parent, const TComponentDialogRequest& request) = 0;
+  // Shows the component editor until it closes; true when it closed with OK.
+  virtual bool RunComponentEditor(TBauteilEditor& editor) = 0;
+  // "Beschriftung...", opened with the fonts of the selected components; nothing when
+  // cancelled.
+  virtual std::optional<TInscriptionAnswer> AskInscription(QWidget* parent,
+                                                           const TInscriptionFonts& start) = 0;
 };

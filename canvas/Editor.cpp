@@ -183,6 +183,7 @@ void TEditor::paintEvent(QPaintEvent* event) {
 
 void TEditor::PaintEditorMarks(QPainter& canvas) {
   SelectionHandles.Paint(canvas, Mapping());
+  if (ReferencePointMode) RefMarker.Paint(canvas, Mapping());
 }
 
 // References.

@@ -10,6 +10,7 @@
 #include "OverlayLayer.h"
 #include "PageMapping.h"
 #include "PrintSettings.h"
+#include "ReferenceMarker.h"
 #include "Renumbering.h"
 #include "SelectionCommands.h"
 #include "SelectionHandles.h"
@@ -158,6 +159,8 @@ public:
   bool DraggingPlaced = false;
   // A component is edited: a reference-point marker is shown on a grey background.
   bool ReferencePointMode = false;
+  // The marker of the reference-point mode, which the standard tool drags.
+  TReferenceMarker& Marker() { return RefMarker; }
   TPrintSettings PrintSettings;
   // The renumbering command's last choice for this page; kept while the program runs.
   TRenumberSettings Renumbering;
@@ -307,6 +310,7 @@ private:
   void ElementsRemoving() override;
   QString LinkTargetHover(TText& target) override;
   void FollowLink(TText& text, TLinkPart part) override;
+  TReferenceMarker* ReferenceMarker() override { return ReferencePointMode ? &RefMarker : nullptr; }
 
   // Tools.
   // The tool of a mode, made from its row when first asked for.
@@ -353,6 +357,7 @@ private:
   std::unique_ptr<TEditPrompts> OwnedPrompts;
   const TPropertyDialogs* PropertyDialogs;
   int Layer = 0;
+  TReferenceMarker RefMarker;
   bool PaintLock = false;
   bool SelectionHidden = false;
   // A double click opened a dialog: the press that follows belongs to no drag.

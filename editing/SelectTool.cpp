@@ -63,6 +63,13 @@ void TSelectTool::Press(QPointF pointer, Qt::KeyboardModifiers modifiers) {
   Offset = {};
   Page.ApplyMapping();
   const QPoint device = pointer.toPoint();
+  // The marker lies over everything and takes the press whatever lies below it.
+  if (const TReferenceMarker* marker = Page.ReferenceMarker();
+      marker && marker->Hit(device, Page.Mapping())) {
+    Drag = TDrag::Marker;
+    MarkerStart = MarkerTarget = marker->Position;
+    return;
+  }
   if (PressOnHandles(device, modifiers)) return;
   if (TElement* hit = Page.HitElement(device)) return PressOnElement(*hit, device, modifiers);
   if (!(modifiers & Qt::ShiftModifier)) {
@@ -170,9 +177,37 @@ void TSelectTool::Move(QPointF pointer, Qt::KeyboardModifiers modifiers) {
   case TDrag::Frame:
     DragFrame(pointer);
     break;
+  case TDrag::Marker:
+    DragMarker(pointer, modifiers);
+    break;
   case TDrag::None:
     break;
   }
+}
+
+void TSelectTool::DragMarker(QPointF pointer, Qt::KeyboardModifiers modifiers) {
+  FirstMove = false;
+  const TFloatPoint travel = Travel(pointer);
+  const TFloatPoint target =
+      Page.SnapToGrid({MarkerStart.X + travel.X, MarkerStart.Y + travel.Y}, modifiers);
+  if (target == MarkerTarget) return;
+  MarkerTarget = target;
+  MarkerPreview.Centre = Page.Mapping().ToDevice(target);
+  if (MarkerPreview.Shown())
+    Page.UpdateOverlay(MarkerPreview);
+  else
+    Page.ShowOverlay(MarkerPreview);
+}
+
+void TSelectTool::EndMarker() {
+  TReferenceMarker* marker = Page.ReferenceMarker();
+  const bool previewed = MarkerPreview.Shown();
+  Page.HideOverlay(MarkerPreview);
+  if (!marker || !previewed) return;
+  const TPageMapping mapping = Page.Mapping();
+  Page.InvalidateRect(marker->DeviceRect(mapping));
+  marker->Position = MarkerTarget;
+  Page.InvalidateRect(marker->DeviceRect(mapping));
 }
 
 TFloatPoint TSelectTool::Travel(QPointF pointer) const {
@@ -430,6 +465,9 @@ void TSelectTool::Release(QPointF /*pointer*/, Qt::KeyboardModifiers modifiers) 
     case TDrag::Shear:
     case TDrag::Rotate:
       EndTransform();
+      break;
+    case TDrag::Marker:
+      EndMarker();
       break;
     case TDrag::Frame:
     case TDrag::None:

@@ -7,6 +7,7 @@
 #include "GridAlignment.h"
 #include "LinkHover.h"
 #include "MagnetSnap.h"
+#include "ReferenceMarker.h"
 #include "RubberBand.h"
 #include "Selector.h"
 #include "Tool.h"
@@ -72,7 +73,7 @@ private:
   void ShowGrabPointer(QPointF pointer, Qt::KeyboardModifiers modifiers);
   void ShowHoverInfo(TElement* hit);
 
-  enum class TDrag { None, Move, Node, Segment, Resize, Shear, Rotate, Frame };
+  enum class TDrag { None, Move, Node, Segment, Resize, Shear, Rotate, Frame, Marker };
 
   // A press on a size or node handle starts dragging it.
   bool PressOnHandles(QPoint device, Qt::KeyboardModifiers modifiers);
@@ -93,12 +94,14 @@ private:
   void DragResize(QPointF pointer, Qt::KeyboardModifiers modifiers);
   void DragRotate(QPointF pointer, Qt::KeyboardModifiers modifiers);
   void DragFrame(QPointF pointer);
+  void DragMarker(QPointF pointer, Qt::KeyboardModifiers modifiers);
 
   void EndMove();
   void EndNode();
   void EndSegment();
   void EndTransform();
   void EndFrame(Qt::KeyboardModifiers modifiers);
+  void EndMarker();
 
   void ShowMoveCross();
   void ShowRotateMarks(TFloatPoint pointer);
@@ -145,6 +148,12 @@ private:
   double ScaleY = 1;
   double StartAngle = 0;   // radians
   double CurrentAngle = 0; // degrees, snapped
+
+  // The reference-point marker of the component editor: where it was grabbed and where
+  // it would go.
+  TFloatPoint MarkerStart;
+  TFloatPoint MarkerTarget;
+  TReferenceMarkerPreview MarkerPreview;
 
   TElementPreview Preview;
   TSelector Frame;

@@ -11,6 +11,7 @@
 #include <qnamespace.h>
 
 struct TPageData;
+struct TReferenceMarker;
 struct TSelectionHandles;
 class TOverlay;
 
@@ -134,4 +135,6 @@ public:
   virtual QString LinkTargetHover(TText& /*target*/) { return {}; }
   // A double click on a link part of a text: the window follows the link.
   virtual void FollowLink(TText& /*text*/, TLinkPart /*part*/) {}
+  // The reference-point marker of a component being edited; none on other pages.
+  virtual TReferenceMarker* ReferenceMarker() { return nullptr; }
 };

@@ -166,6 +166,29 @@ public:
     ClipboardSelectionOffered.push_back(hasSelection);
     return ClipboardAnswer;
   }
+
+  // The component dialogs: what they were opened with, and who answers (nothing: Cancel).
+  std::vector<TComponentDialogRequest> ComponentRequests;
+  std::function<std::optional<TComponentDialogAnswer>(const TComponentDialogRequest&)>
+      ComponentAnswer;
+  std::optional<TComponentDialogAnswer>
+  AskComponentProperties(QWidget*, const TComponentDialogRequest& request) override {
+    ComponentRequests.push_back(request);
+    if (!ComponentAnswer) return std::nullopt;
+    return ComponentAnswer(request);
+  }
+  // Works in the component editor in place of the user; unset, the editor is cancelled.
+  std::function<bool(TBauteilEditor&)> ComponentEditorRun;
+  bool RunComponentEditor(TBauteilEditor& editor) override {
+    return ComponentEditorRun && ComponentEditorRun(editor);
+  }
+  std::vector<TInscriptionFonts> InscriptionStarts;
+  std::optional<TInscriptionAnswer> InscriptionAnswer;
+  std::optional<TInscriptionAnswer> AskInscription(QWidget*,
+                                                   const TInscriptionFonts& start) override {
+    InscriptionStarts.push_back(start);
+    return InscriptionAnswer;
+  }
 };
 
 // Starts the real main window with a data folder of its own and puts back the
