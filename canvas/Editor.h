@@ -296,6 +296,7 @@ private:
   void ZoomAbout(TFloatPoint point, bool zoomIn) override;
   void OpenContextMenu(QPointF pointer) override;
   bool OpenProperties(QPointF pointer) override;
+  TPropertyPrompts* PropertyPrompts() override { return ElementPrompts; }
   void ToolFinished() override;
   void PlacingEnded(bool cancelled) override;
   void ElementsRemoving() override;
@@ -344,6 +345,7 @@ private:
   const TToolTable* ToolTable;
   std::unique_ptr<TEditPrompts> OwnedPrompts;
   const TPropertyDialogs* PropertyDialogs;
+  TPropertyPrompts* ElementPrompts;
   int Layer = 0;
   bool PaintLock = false;
   bool SelectionHidden = false;

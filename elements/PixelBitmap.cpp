@@ -57,7 +57,9 @@ bool TPixelBitmap::SetBmp(const QByteArray& bmp) {
 
 bool TPixelBitmap::LoadFromFile(const QString& path, TFloatPoint topLeft) {
   QFile file(path);
-  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return false;
+  const QFileInfo info(path);
+  if (!info.isFile() || info.size() > PictureFileMaxBytes || !file.open(QIODevice::ReadOnly))
+    return false;
   const QByteArray bytes = file.readAll();
   int dpiX = JpegDpi, dpiY = JpegDpi;
   QByteArray bmp;
