@@ -141,6 +141,8 @@ const TCommandRow Rows[] = {
     {TCommandId::AddToLibrary, TMenuId::Components, txCmdAddToLibrary, 0, nullptr, CanAddToLibrary},
     {TCommandId::PreviousLibrary, TMenuId::Library, txCmdPreviousLibrary, 0, nullptr, nullptr},
     {TCommandId::NextLibrary, TMenuId::Library, txCmdNextLibrary, 0, nullptr, nullptr},
+    {TCommandId::LinePreset, TMenuId::Options, txCmdLinePreset, 0, nullptr, nullptr},
+    {TCommandId::FillPreset, TMenuId::Options, txCmdFillPreset, 0, nullptr, nullptr},
 };
 
 const TMenuRow Menus[] = {

@@ -71,6 +71,9 @@ enum class TCommandId {
   AddToLibrary,
   PreviousLibrary,
   NextLibrary,
+  // Menu "Optionen": the styles new elements take.
+  LinePreset,
+  FillPreset,
 };
 
 // The menus of the menu bar, in their order. Commands without a menu are reached from the

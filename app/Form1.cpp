@@ -6,6 +6,7 @@
 #include "AboutBox.h"
 #include "ClipboardCommands.h"
 #include "CommandTable.h"
+#include "CommandTexts.h"
 #include "ComponentStatusBar.h"
 #include "DialogPrompts.h"
 #include "DividerSplitter.h"
@@ -13,7 +14,9 @@
 #include "EditCommands.h"
 #include "Editor.h"
 #include "EditorSettings.h"
+#include "ElementSettings.h"
 #include "ExportCommands.h"
+#include "ExtendedTextDlg.h"
 #include "FileCommands.h"
 #include "FileVersion.h"
 #include "FormSheetBanner.h"
@@ -30,6 +33,8 @@
 #include "PartsListCommand.h"
 #include "PresetImages.h"
 #include "PrintCommands.h"
+#include "PropertyDispatch.h"
+#include "PropertyEdit.h"
 #include "RecentFiles.h"
 #include "RulerFrame.h"
 #include "ScrollBoxEx.h"
@@ -39,6 +44,7 @@
 #include "StatusFormat.h"
 #include "ToolTable.h"
 #include "UndoCommands.h"
+#include "UserTexts.h"
 #include "WindowInput.h"
 
 #include <QCloseEvent>
@@ -80,11 +86,17 @@ TForm1::TForm1(TStartOptions options, QWidget* parent)
   Folder = TDataFolder::Locate(Lang);
   Folder.Create();
   Config = DefaultSettings(Folder);
+  if (auto* dialogs = dynamic_cast<TDialogPrompts*>(OwnPrompts.get()))
+    ConnectPropertyDialogs(*dialogs);
 
   BuildLayout();
   TCanvasServices services;
   services.Prompts = Prompt;
   services.Properties = &Properties;
+  services.PropertyPrompts = Prompt;
+  FillPropertyDialogs(Properties, *Prompt, [this](TEditor&) { PropertiesChanged(); });
+  // The component properties belong to the component editor:
+  // Properties[TPropertyDialog::Component] is entered where that editor is made.
   DocPages = std::make_unique<TDocumentPages>(*ScrollBox_Editor, *Blatt_Tabs, services);
   DocPages->OnPageCreated = [this](TEditor& page) { ConnectPage(page); };
   DocPages->OnCurrentChanged = [this](TEditor& page) { CurrentPageChanged(page); };
@@ -118,6 +130,22 @@ TForm1::~TForm1() {
   delete Input;
   // The pages go before the controls that show them.
   DocPages.reset();
+}
+
+void TForm1::ConnectPropertyDialogs(TDialogPrompts& dialogs) {
+  dialogs.PictureFolder = &Config.General.Bitmap_Verz;
+  dialogs.PropertyDialogBoxes().OnExtendedText = [this](QWidget* parent, const QString& text) {
+    TUserTexts constants(Folder.UserTextFile());
+    constants.Load();
+    TExtendedTextDlg dialog(Lang, text, DocPages->Model().Document().UserVariables, constants,
+                            parent);
+    return dialog.exec() == QDialog::Accepted ? std::optional(dialog.Text()) : std::nullopt;
+  };
+}
+
+void TForm1::PropertiesChanged() {
+  DocPages->Model().AfterChange({});
+  RefreshCommands();
 }
 
 TEditor* TForm1::CurrentPage() const {
@@ -216,6 +244,12 @@ void TForm1::BuildMenus() {
   UndoCommands = std::make_unique<TUndoCommands>(*this);
   UndoCommands->Bind();
   BindLibraryCommands(*this, *CommandTable);
+  CommandTable->Bind(TCommandId::LinePreset, [this] {
+    if (EditLinePreset(*Prompt)) RefreshPresetButtons();
+  });
+  CommandTable->Bind(TCommandId::FillPreset, [this] {
+    if (EditFillPreset(*Prompt)) RefreshPresetButtons();
+  });
   const auto refresh = [this] { RefreshCommands(); };
   CommandTable->BuildMenus(*menuBar(), refresh);
   CommandTable->BuildToolBar(*ToolBar1, refresh);
@@ -268,10 +302,12 @@ void TForm1::BuildStatusBar() {
     (rotation ? bar.SB_DrehWinkelfang : bar.SB_Winkelfang)->setMenu(menu);
   }
 
-  // The presets are changed in their own dialogs; until those answer a click, the buttons
-  // only show the presets.
-  for (QToolButton* button : {bar.SB_LinienVorgabe, bar.SB_FlaechenVorgabe})
-    button->setAttribute(Qt::WA_TransparentForMouseEvents);
+  bar.SB_LinienVorgabe->setToolTip(UiText(txCmdLinePreset, Lang).remove(QStringLiteral("...")));
+  bar.SB_FlaechenVorgabe->setToolTip(UiText(txCmdFillPreset, Lang).remove(QStringLiteral("...")));
+  connect(bar.SB_LinienVorgabe, &QToolButton::clicked, this,
+          [this] { CommandTable->Action(TCommandId::LinePreset).trigger(); });
+  connect(bar.SB_FlaechenVorgabe, &QToolButton::clicked, this,
+          [this] { CommandTable->Action(TCommandId::FillPreset).trigger(); });
 }
 
 void TForm1::ReadSettings() {
@@ -367,6 +403,11 @@ void TForm1::CurrentPageChanged(TEditor& page) {
 
 void TForm1::SelectTool(TToolMode tool) {
   TB_Modus->ShowTool(tool);
+  // Dimensions are drawn with the dimensions in sight.
+  if (tool == tmDimension && !ElementSettings().ShowDimensions) {
+    ElementSettings().ShowDimensions = true;
+    if (TEditor* page = CurrentPage()) page->update();
+  }
   if (TEditor* page = CurrentPage()) page->SetTool(tool);
   if (const TToolRow* row = StandardTools().Find(tool); row && row->FirstHelp)
     StatusBar->SetHelpLines(UiText(*row->FirstHelp, Lang),

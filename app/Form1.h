@@ -121,6 +121,10 @@ private:
   void RefreshSnapButtons();
   void RefreshAngleSnapCaptions();
   void RefreshPresetButtons();
+  // The property dialogs as the user sees them, with what the window adds to them.
+  void ConnectPropertyDialogs(class TDialogPrompts& dialogs);
+  // An element property edit was confirmed.
+  void PropertiesChanged();
   void RefreshPageLabels();
   void SetDrawingLocked(bool locked);
 

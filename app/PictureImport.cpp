@@ -5,7 +5,6 @@
 #include "PageData.h"
 #include "PixelBitmap.h"
 
-
 bool ImportPictureFile(TEditor& page, const QString& path) {
   auto bitmap = std::make_unique<TPixelBitmap>();
   page.ConnectElement(*bitmap);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PropertyEdit.h"
 
+#include "Bemassung.h"
 #include "EditorSettings.h"
 #include "ElementSettings.h"
 #include "Gruppe.h"
@@ -106,8 +107,8 @@ bool EditTextProperties(TToolPage& page, TText& text, TPropertyPrompts& prompts)
 
 bool EditTextRectProperties(TToolPage& page, TTextRect& rect, TPropertyPrompts& prompts,
                             bool justCreated) {
-  const std::vector<TElement*> together = SelectedOfKinds(
-      page.Page().Elements, [](TElementKind kind) { return kind == ekTextRect; });
+  const std::vector<TElement*> together =
+      SelectedOfKinds(page.Page().Elements, [](TElementKind kind) { return kind == ekTextRect; });
   const TTextRectFields before = LoadTextRectFields(rect);
   const auto show = [&](const TTextRectFields& fields) {
     Rewrite(page, rect, [&](TElement&) { ApplyTextRectFields(fields, rfAll, rect); });
@@ -128,6 +129,22 @@ bool EditTextRectProperties(TToolPage& page, TTextRect& rect, TPropertyPrompts& 
       },
       justCreated);
   EditorSettings().LastTextRectHeight = answer->Fields.Height;
+  return true;
+}
+
+bool EditDimensionProperties(TToolPage& page, TBemassung& dimension, TPropertyPrompts& prompts) {
+  const std::vector<TElement*> together =
+      SelectedOfKinds(page.Page().Elements, [](TElementKind kind) { return kind == ekBemassung; });
+  const auto answer =
+      prompts.AskDimension(LoadDimensionFields(dimension),
+                           AutoValueShown(dimension, dimension.Automatic), together.size() > 1);
+  if (!answer) return false;
+  const auto apply = [](const TDimensionFields& f, unsigned marks, TElement& e) {
+    ApplyDimensionFields(f, marks, static_cast<TBemassung&>(e));
+  };
+  Commit(
+      page, dimension, together, *answer, prompts,
+      [&](const TDimensionFields& f, TElement& e) { apply(f, dfAll, e); }, apply);
   return true;
 }
 

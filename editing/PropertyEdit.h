@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+class TBemassung;
 class TKontakt;
 class TPixelBitmap;
 class TPropertyPrompts;
@@ -35,6 +36,8 @@ bool EditTextProperties(TToolPage& page, TText& text, TPropertyPrompts& prompts)
 // already recorded for undo with its creation.
 bool EditTextRectProperties(TToolPage& page, TTextRect& rect, TPropertyPrompts& prompts,
                             bool justCreated = false);
+// Dimensions.
+bool EditDimensionProperties(TToolPage& page, TBemassung& dimension, TPropertyPrompts& prompts);
 // The name and text of a contact; its font button edits the contact's font only.
 bool EditContactProperties(TToolPage& page, TKontakt& contact, TPropertyPrompts& prompts);
 // Loads another picture file into a bitmap, its box kept at the top-left corner and sized for

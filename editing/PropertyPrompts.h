@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ContactProperties.h"
+#include "DimensionProperties.h"
 #include "LineProperties.h"
 #include "OutlineFillProperties.h"
 #include "TextProperties.h"
@@ -51,6 +52,9 @@ public:
   virtual std::optional<TMarkedFields<TTextRectFields>>
   AskTextRect(const TTextRectFields& start, bool multiEdit,
               const std::function<void(const TTextRectFields&)>& preview) = 0;
+  // The dimension dialog; the value field shows `autoValue` while "Auto" is checked.
+  virtual std::optional<TMarkedFields<TDimensionFields>>
+  AskDimension(const TDimensionFields& start, const QString& autoValue, bool multiEdit) = 0;
   // The contact dialog; its font button runs `editFont` (the text dialog for the contact).
   virtual std::optional<TContactFields> AskContact(const TContactFields& start,
                                                    const std::function<void()>& editFont) = 0;

@@ -55,13 +55,11 @@ inline constexpr TUiText txTextHeight{u"Höhe:", u"Height:", u"Hauteur:"};
 inline constexpr TUiText txAlignLeft{u"Linksbündig", u"Left justified", u"Aligner à gauche"};
 inline constexpr TUiText txAlignCentre{u"Zentriert", u"Center", u"Centrer"};
 inline constexpr TUiText txAlignRight{u"Rechtsbündig", u"Right justified", u"Aligner à droite"};
-inline constexpr TUiText txExternalLinkGroup{u"Externer Link", u"External link",
-                                             u"Lien externe"};
+inline constexpr TUiText txExternalLinkGroup{u"Externer Link", u"External link", u"Lien externe"};
 inline constexpr TUiText txLinkFile{u"Datei...", u"File...", u"Fichier..."};
 inline constexpr TUiText txLinkFileFilter{u"Alle Dateien (*)", u"All files (*)",
                                           u"Tous les fichiers (*)"};
-inline constexpr TUiText txInternalLinkGroup{u"Interner Link", u"Internal link",
-                                             u"Lien interne"};
+inline constexpr TUiText txInternalLinkGroup{u"Interner Link", u"Internal link", u"Lien interne"};
 inline constexpr TUiText txLinkTargetBox{u"Als Ziel freigeben", u"Available as target",
                                          u"Actif comme cible"};
 inline constexpr TUiText txChooseTarget{u"Ziel bestimmen...", u"Select target..",
@@ -82,3 +80,27 @@ inline constexpr TUiText txContactGroup{u"Bezeichnung", u"Properties", u"Propri�
 inline constexpr TUiText txContactName{u"Name:", u"Name:", u"Nom:"};
 inline constexpr TUiText txContactText{u"Text:", u"Text:", u"Texte:"};
 inline constexpr TUiText txContactFont{u"&Schrift...", u"&Font...", u"&Fonte..."};
+
+// The target menu of the text dialog.
+inline constexpr TUiText txDeleteTarget{u"Ziel entfernen", u"Delete target", u"Effacer lien"};
+inline constexpr TUiText txNoTargets{u"Es sind keine möglichen Ziele definiert.",
+                                     u"There are no possible targets defined.",
+                                     u"Il n´y a aucun lien possible de défini."};
+
+// The dimension dialog.
+inline constexpr TUiText txDimensionCaption{u"Bemassung", u"Dimension", u"Dimension"};
+inline constexpr TUiText txDimDiameter{u"Durchmesser", u"Diameter", u"Diamètre"};
+inline constexpr TUiText txDimPrefix{u"Präfix", u"Prefix", u"Préfixe"};
+inline constexpr TUiText txDimValue{u"Wert", u"Value", u"Valeur"};
+inline constexpr TUiText txDimSuffix{u"Suffix", u"Suffix", u"Suffixe"};
+inline constexpr TUiText txDimTolerances{u"Toleranzen", u"Tolerances", u"Tolérances"};
+inline constexpr TUiText txDimAuto{u"Auto", u"Auto", u"Auto"};
+inline constexpr TUiText txDimArrowAngle{u"Pfeilwinkel:", u"Arrow angle:", u"Angle de flèche:"};
+inline constexpr TUiText txDimArrowLength{u"Pfeillänge:", u"Arrow length:", u"Longueur de flèche:"};
+inline constexpr TUiText txDimDecimals{u"Nachkommastellen:", u"Decimal places:", u"Décimales:"};
+inline constexpr TUiText txDimDecimalPoint{u"Dezimalpunkt statt Komma", u"Decimal point",
+                                           u"Point décimal"};
+inline constexpr TUiText txDimExtensionColor{u"Hilfslinien:", u"Extension lines:",
+                                             u"Lignes d'attache:"};
+inline constexpr TUiText txDimLineColor{u"Maßlinie:", u"Dimension line:", u"Ligne de cote:"};
+inline constexpr TUiText txDimTextColor{u"Text:", u"Text:", u"Texte:"};

@@ -33,6 +33,8 @@ public:
   TFakeDialog<TTextRectFields> TextRect;
   // What the text-rectangle dialog shows while it is open, before it answers.
   std::vector<TTextRectFields> TextRectPreviews;
+  TFakeDialog<TDimensionFields> Dimension;
+  QStringList DimensionAutoValues;
   std::vector<TContactFields> ContactsOpened;
   std::optional<TContactFields> ContactAnswer;
   // The contact dialog's font button is pressed before it answers.
@@ -65,6 +67,11 @@ public:
     preview(typed);
     TextRectPreviews.push_back(typed);
     return answer;
+  }
+  std::optional<TMarkedFields<TDimensionFields>>
+  AskDimension(const TDimensionFields& start, const QString& autoValue, bool multiEdit) override {
+    DimensionAutoValues << autoValue;
+    return Dimension.Ask(start, multiEdit);
   }
   std::optional<TContactFields> AskContact(const TContactFields& start,
                                            const std::function<void()>& editFont) override {

@@ -3,8 +3,10 @@
 // opened on, the marked fields only into the others.
 #include "elements/ElementTestSupport.h"
 
+#include "Bemassung.h"
 #include "Bezier.h"
 #include "ContactProperties.h"
+#include "DimensionProperties.h"
 #include "Kontakt.h"
 #include "Kreis.h"
 #include "LineProperties.h"
@@ -277,8 +279,8 @@ TEST_F(PropertyApply, TheDialogsFontBecomesThePresetOfTheTextsKind) {
     EXPECT_EQ(preset, (TTextFont{"Liberation Serif", MinPresetHeight, fsItalic, 0x00FF00}));
     // The others stay.
     for (TTextFont TElementSettings::*other :
-         {&TElementSettings::TextFont, &TElementSettings::ContactFont,
-          &TElementSettings::ValueFont, &TElementSettings::IdentifierFont}) {
+         {&TElementSettings::TextFont, &TElementSettings::ContactFont, &TElementSettings::ValueFont,
+          &TElementSettings::IdentifierFont}) {
       if (other != c.Preset) {
         EXPECT_EQ(ElementSettings().*other, before.*other);
       }
@@ -340,5 +342,51 @@ TEST_F(PropertyApply, AContactShowsItsTextOutsideTheComponentEditor) {
     EXPECT_EQ(contact.Text, editor ? "13" : "Schliesser");
     EXPECT_EQ(LoadContactFields(contact), (TContactFields{"13", "Schliesser"}));
   }
+}
+} // namespace
+
+namespace {
+using DimensionApply = ElementTest;
+
+TEST_F(DimensionApply, MarkedFieldsChangeOnlyThemAndTheTolerancesFollowTheFont) {
+  TBemassung dimension;
+  dimension.P1 = {0, 0};
+  dimension.P2 = {200, 0};
+  dimension.Prefix = "L=";
+  dimension.Factor = 100;
+  dimension.UpperTolText.SetText("+0.1");
+  TDimensionFields f = LoadDimensionFields(dimension);
+  EXPECT_EQ(f.Decimals, 2);
+  EXPECT_EQ(f.UpperTolerance, "+0.1");
+  f.Prefix = "X";
+  f.FontHeight = 50;
+  f.Bold = true;
+  f.Decimals = 0;
+  f.Automatic = false;
+  f.FixedValue = "ein sehr langer fester Wert";
+
+  // Only the height: the prefix and the number format stay.
+  ApplyDimensionFields(f, dfFontHeight, dimension);
+  EXPECT_EQ(dimension.Prefix, "L=");
+  EXPECT_EQ(dimension.Factor, 100);
+  EXPECT_EQ(dimension.ValueText.Font.Height, 50);
+  EXPECT_FALSE(dimension.ValueText.Font.Bold());
+  EXPECT_EQ(dimension.UpperTolText.Font.Height, 25);
+  EXPECT_TRUE(dimension.Automatic);
+
+  ApplyDimensionFields(f, dfAll, dimension);
+  EXPECT_EQ(dimension.Prefix, "X");
+  EXPECT_EQ(dimension.Factor, 1);
+  EXPECT_TRUE(dimension.ValueText.Font.Bold());
+  EXPECT_FALSE(dimension.Automatic);
+  EXPECT_EQ(dimension.FixedValue, "ein sehr langer fest");
+  EXPECT_EQ(LoadDimensionFields(dimension).Decimals, 0);
+}
+
+TEST_F(DimensionApply, AutoShowsTheLastValueOnlyForAMeasuredDimension) {
+  TBemassung dimension;
+  dimension.LastValue = "12,5";
+  EXPECT_EQ(AutoValueShown(dimension, true), "12,5");
+  EXPECT_EQ(AutoValueShown(dimension, false), "AUTO");
 }
 } // namespace

@@ -5,6 +5,7 @@
 #include "FakeToolPage.h"
 
 #include "Bauteil.h"
+#include "Bemassung.h"
 #include "Gruppe.h"
 #include "Kontakt.h"
 #include "PixelBitmap.h"
@@ -110,7 +111,8 @@ TEST_F(PropertyEdit, GroupsCountButComponentsKeepTheirParts) {
   single->Selected = true;
   TRechteck& clicked = static_cast<TRechteck&>(Page.AppendElement(std::move(single)));
 
-  const std::vector<TElement*> together = SelectedOfKinds(Page.Data.Elements, IsOutlineFillGroupKind);
+  const std::vector<TElement*> together =
+      SelectedOfKinds(Page.Data.Elements, IsOutlineFillGroupKind);
   EXPECT_EQ(together, (std::vector<TElement*>{&grouped, &clicked}));
 
   Prompts.ApplyToAll = true;
@@ -272,5 +274,36 @@ TEST_F(PropertyEdit, PresetsAreTakenByNewElements) {
   Prompts.Line.Edit = nullptr;
   EXPECT_FALSE(EditLinePreset(Prompts));
   EXPECT_EQ(CurrentLineStyle().PenWidth, 8);
+}
+} // namespace
+
+namespace {
+TEST_F(PropertyEdit, DimensionsPassOnTheMarkedFields) {
+  std::vector<TBemassung*> dimensions;
+  for (const bool automatic : {true, false}) {
+    auto dimension = std::make_unique<TBemassung>();
+    dimension->P2 = {100, 0};
+    dimension->Automatic = automatic;
+    dimension->FixedValue = "fest";
+    dimension->Selected = true;
+    dimensions.push_back(static_cast<TBemassung*>(&Page.AppendElement(std::move(dimension))));
+  }
+  Prompts.ApplyToAll = true;
+  Prompts.Dimension.Edit = [](const TDimensionFields& start) {
+    TMarkedFields<TDimensionFields> answer{start, dfSuffix};
+    answer.Fields.Suffix = "mm";
+    answer.Fields.Prefix = "nicht markiert";
+    return std::optional(answer);
+  };
+  ASSERT_TRUE(EditDimensionProperties(Page, *dimensions[1], Prompts));
+  EXPECT_EQ(Prompts.DimensionAutoValues, QStringList{"AUTO"});
+  EXPECT_EQ(Prompts.Dimension.MultiEdit, std::vector<bool>{true});
+  // The clicked one takes everything, the other the suffix only.
+  EXPECT_EQ(dimensions[1]->Prefix, "nicht markiert");
+  EXPECT_EQ(dimensions[0]->Prefix, "");
+  EXPECT_EQ(dimensions[0]->Suffix, "mm");
+  EXPECT_EQ(dimensions[1]->Suffix, "mm");
+  EXPECT_TRUE(dimensions[0]->Automatic);
+  EXPECT_EQ(Page.Pushes, 1);
 }
 } // namespace

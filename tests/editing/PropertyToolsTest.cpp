@@ -84,7 +84,8 @@ TEST_F(PropertyTools, TheTextToolPlacesTheConfirmedTextOnTheClickedGridPoint) {
   EXPECT_EQ(next.Text, "Netzteil 24 V");
   EXPECT_EQ(next.Alignment, 0);
   EXPECT_FALSE(next.LinkTarget);
-  EXPECT_FALSE(text.Selected == false);
+  // The click deselected everything, though the dialog was cancelled.
+  EXPECT_FALSE(text.Selected);
 }
 
 TEST_F(PropertyTools, ATextRectangleIsDrawnThenEditedInOneUndoStep) {
@@ -105,9 +106,9 @@ TEST_F(PropertyTools, ATextRectangleIsDrawnThenEditedInOneUndoStep) {
   EXPECT_EQ(Dialogs.Captures, 1);
   EXPECT_EQ(Dialogs.Pushes, 1);
 
-  // Below 1 mm on an axis it goes again, without a dialog.
+  // Below 1 mm on an axis it goes again, without a dialog (Ctrl: off the grid).
   tool.Press({400, 400}, {});
-  tool.Move({600, 408}, {});
+  tool.Move({600, 408}, {Qt::ControlModifier});
   tool.Release({600, 408}, {});
   EXPECT_EQ(Dialogs.Data.Elements.size(), 1u);
   EXPECT_EQ(Dialogs.Clears, 1);
@@ -173,8 +174,7 @@ TEST_F(PropertyTools, DimensionsTakeTwoOrThreeClicksByTheirKind) {
     if (c.Type == 3) {
       // Both legs as long as the vertex's distance to the third click.
       EXPECT_EQ(dimension.P1, (TFloatPoint{200, 300}));
-      EXPECT_NEAR(Distance(dimension.P3, dimension.P2), Distance(dimension.P3, dimension.P1),
-                  0.01);
+      EXPECT_NEAR(Distance(dimension.P3, dimension.P2), Distance(dimension.P3, dimension.P1), 0.01);
     } else {
       EXPECT_EQ(dimension.P2, (TFloatPoint{300, 100}));
     }
