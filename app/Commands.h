@@ -71,6 +71,9 @@ enum class TCommandId {
   AddToLibrary,
   PreviousLibrary,
   NextLibrary,
+  // Settings.
+  GeneralSettings,
+  GridSettings,
   // Menu "Optionen": the styles new elements take.
   LinePreset,
   FillPreset,

@@ -39,6 +39,7 @@
 #include "RulerFrame.h"
 #include "ScrollBoxEx.h"
 #include "SettingsBridge.h"
+#include "SettingsCommands.h"
 #include "ShellTexts.h"
 #include "StatusBarTexts.h"
 #include "StatusFormat.h"
@@ -243,6 +244,9 @@ void TForm1::BuildMenus() {
   ExportCommands->Bind();
   UndoCommands = std::make_unique<TUndoCommands>(*this);
   UndoCommands->Bind();
+  SettingsDialog =
+      std::make_unique<TSettingsCommands>(*this, *Prompt, Lang, Options.ComponentEditor);
+  SettingsDialog->Bind();
   BindLibraryCommands(*this, *CommandTable);
   CommandTable->Bind(TCommandId::LinePreset, [this] {
     if (EditLinePreset(*Prompt)) RefreshPresetButtons();
