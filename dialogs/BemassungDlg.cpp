@@ -139,31 +139,31 @@ TBemassungDlg::TBemassungDlg(int language, const TDimensionFields& fields, const
   Showing = false;
   ShowStyle(StyleShown);
 
-  const std::pair<unsigned, QWidget*> controls[] = {{dfDiameter, SB_DM},
-                                                    {dfAutomatic, CB_Auto},
-                                                    {dfPrefix, E_Prefix},
-                                                    {dfFixedValue, E_Wert},
-                                                    {dfSuffix, E_Einheit},
-                                                    {dfUpperTolerance, E_Tol_Oben},
-                                                    {dfLowerTolerance, E_Tol_Unten},
-                                                    {dfArrowAngle, SE_ArrowAngle},
-                                                    {dfArrowLength, SE_ArrowLength},
-                                                    {dfDecimals, SE_Decimals},
-                                                    {dfDecimalPoint, CB_DecimalPoint},
-                                                    {dfFontName, CB_Font},
-                                                    {dfFontHeight, SE_FontHeight},
-                                                    {dfBold, CB_Bold},
-                                                    {dfItalic, CB_Italic}};
+  const std::pair<unsigned, QWidget*> controls[] = {{ddDiameter, SB_DM},
+                                                    {ddAutomatic, CB_Auto},
+                                                    {ddPrefix, E_Prefix},
+                                                    {ddFixedValue, E_Wert},
+                                                    {ddSuffix, E_Einheit},
+                                                    {ddUpperTolerance, E_Tol_Oben},
+                                                    {ddLowerTolerance, E_Tol_Unten},
+                                                    {ddArrowAngle, SE_ArrowAngle},
+                                                    {ddArrowLength, SE_ArrowLength},
+                                                    {ddDecimals, SE_Decimals},
+                                                    {ddDecimalPoint, CB_DecimalPoint},
+                                                    {ddFontName, CB_Font},
+                                                    {ddFontHeight, SE_FontHeight},
+                                                    {ddBold, CB_Bold},
+                                                    {ddItalic, CB_Italic}};
   for (const auto& [field, control] : controls)
     FieldMarks.Add(field, control);
-  FieldMarks.Add(dfExtensionColor, P_ExtensionColor, false);
-  FieldMarks.Add(dfLineColor, P_LineColor, false);
-  FieldMarks.Add(dfTextColor, P_TextColor, false);
+  FieldMarks.Add(ddExtensionColor, P_ExtensionColor, false);
+  FieldMarks.Add(ddLineColor, P_LineColor, false);
+  FieldMarks.Add(ddTextColor, P_TextColor, false);
 
   const auto mark = [this](unsigned field) {
     if (!Showing) FieldMarks.Changed(field);
   };
-  connect(SB_DM, &QToolButton::toggled, this, [=] { mark(dfDiameter); });
+  connect(SB_DM, &QToolButton::toggled, this, [=] { mark(ddDiameter); });
   connect(CB_Auto, &QCheckBox::toggled, this, [=, this] {
     if (Showing) return;
     // Leaving the value field keeps what the user typed in it as the fixed value.
@@ -171,7 +171,7 @@ TBemassungDlg::TBemassungDlg(int language, const TDimensionFields& fields, const
     Showing = true;
     ShowAuto();
     Showing = false;
-    mark(dfAutomatic);
+    mark(ddAutomatic);
   });
   for (QLineEdit* line : {E_Prefix, E_Wert, E_Einheit, E_Tol_Oben, E_Tol_Unten})
     connect(line, &QLineEdit::textEdited, this, [=] {
@@ -188,10 +188,10 @@ TBemassungDlg::TBemassungDlg(int language, const TDimensionFields& fields, const
       for (const auto& [field, control] : controls)
         if (control == box) mark(field);
     });
-  connect(CB_Font, &QFontComboBox::currentFontChanged, this, [=] { mark(dfFontName); });
-  P_ExtensionColor->OnChanged = [=](TColor) { mark(dfExtensionColor); };
-  P_LineColor->OnChanged = [=](TColor) { mark(dfLineColor); };
-  P_TextColor->OnChanged = [=](TColor) { mark(dfTextColor); };
+  connect(CB_Font, &QFontComboBox::currentFontChanged, this, [=] { mark(ddFontName); });
+  P_ExtensionColor->OnChanged = [=](TColor) { mark(ddExtensionColor); };
+  P_LineColor->OnChanged = [=](TColor) { mark(ddLineColor); };
+  P_TextColor->OnChanged = [=](TColor) { mark(ddTextColor); };
 }
 
 void TBemassungDlg::ShowAuto() {

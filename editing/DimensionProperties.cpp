@@ -41,31 +41,31 @@ TDimensionFields LoadDimensionFields(const TBemassung& d) {
 
 void ApplyDimensionFields(const TDimensionFields& f, unsigned marks, TBemassung& d) {
   const auto cut = [](const QString& text) { return text.left(TBemassung::MaxValueChars); };
-  if (marks & dfDiameter) d.Diameter = f.Diameter;
-  if (marks & dfAutomatic) d.Automatic = f.Automatic;
-  if (marks & dfPrefix) d.Prefix = cut(f.Prefix);
-  if ((marks & dfFixedValue) && !f.Automatic) d.FixedValue = cut(f.FixedValue);
-  if (marks & dfSuffix) d.Suffix = cut(f.Suffix);
-  if (marks & dfUpperTolerance) d.UpperTolText.SetText(f.UpperTolerance);
-  if (marks & dfLowerTolerance) d.LowerTolText.SetText(f.LowerTolerance);
+  if (marks & ddDiameter) d.Diameter = f.Diameter;
+  if (marks & ddAutomatic) d.Automatic = f.Automatic;
+  if (marks & ddPrefix) d.Prefix = cut(f.Prefix);
+  if ((marks & ddFixedValue) && !f.Automatic) d.FixedValue = cut(f.FixedValue);
+  if (marks & ddSuffix) d.Suffix = cut(f.Suffix);
+  if (marks & ddUpperTolerance) d.UpperTolText.SetText(f.UpperTolerance);
+  if (marks & ddLowerTolerance) d.LowerTolText.SetText(f.LowerTolerance);
 
   TDimensionStyle style;
-  style.ArrowAngle = marks & dfArrowAngle ? f.ArrowAngle : d.ArrowAngle;
-  style.ArrowLength = marks & dfArrowLength ? f.ArrowLength : d.ArrowLength;
-  style.Factor = marks & dfDecimals ? static_cast<int32_t>(std::lround(
+  style.ArrowAngle = marks & ddArrowAngle ? f.ArrowAngle : d.ArrowAngle;
+  style.ArrowLength = marks & ddArrowLength ? f.ArrowLength : d.ArrowLength;
+  style.Factor = marks & ddDecimals ? static_cast<int32_t>(std::lround(
                                           std::pow(10.0, std::clamp(f.Decimals, 0, MaxDecimals))))
                                     : d.Factor;
-  style.DecimalPoint = marks & dfDecimalPoint ? f.DecimalPoint : d.DecimalPoint;
-  style.ExtensionColor = marks & dfExtensionColor ? f.ExtensionColor : d.ExtensionColor;
-  style.LineColor = marks & dfLineColor ? f.LineColor : d.LineColor;
+  style.DecimalPoint = marks & ddDecimalPoint ? f.DecimalPoint : d.DecimalPoint;
+  style.ExtensionColor = marks & ddExtensionColor ? f.ExtensionColor : d.ExtensionColor;
+  style.LineColor = marks & ddLineColor ? f.LineColor : d.LineColor;
   TTextFont font = d.ValueText.Font;
-  if (marks & dfTextColor) font.Color = f.TextColor;
-  if (marks & dfFontName) font.Name = f.FontName;
-  if (marks & dfFontHeight) font.Height = f.FontHeight;
+  if (marks & ddTextColor) font.Color = f.TextColor;
+  if (marks & ddFontName) font.Name = f.FontName;
+  if (marks & ddFontHeight) font.Height = f.FontHeight;
   // Underline and strike-out are not offered.
   font.Style &= fsBold | fsItalic;
-  if (marks & dfBold) font.Style = f.Bold ? font.Style | fsBold : font.Style & ~fsBold;
-  if (marks & dfItalic) font.Style = f.Italic ? font.Style | fsItalic : font.Style & ~fsItalic;
+  if (marks & ddBold) font.Style = f.Bold ? font.Style | fsBold : font.Style & ~fsBold;
+  if (marks & ddItalic) font.Style = f.Italic ? font.Style | fsItalic : font.Style & ~fsItalic;
   style.Font = font;
   d.ApplyStyle(style);
   d.Layout();

@@ -31,26 +31,26 @@ struct TDimensionFields {
   friend bool operator==(const TDimensionFields&, const TDimensionFields&) = default;
 };
 
-enum TDimensionField : unsigned {
-  dfDiameter = 1u << 0,
-  dfAutomatic = 1u << 1,
-  dfPrefix = 1u << 2,
-  dfFixedValue = 1u << 3,
-  dfSuffix = 1u << 4,
-  dfUpperTolerance = 1u << 5,
-  dfLowerTolerance = 1u << 6,
-  dfArrowAngle = 1u << 7,
-  dfArrowLength = 1u << 8,
-  dfDecimals = 1u << 9,
-  dfDecimalPoint = 1u << 10,
-  dfExtensionColor = 1u << 11,
-  dfLineColor = 1u << 12,
-  dfTextColor = 1u << 13,
-  dfFontName = 1u << 14,
-  dfFontHeight = 1u << 15,
-  dfBold = 1u << 16,
-  dfItalic = 1u << 17,
-  dfAll = (1u << 18) - 1,
+enum TDimensionDialogField : unsigned {
+  ddDiameter = 1u << 0,
+  ddAutomatic = 1u << 1,
+  ddPrefix = 1u << 2,
+  ddFixedValue = 1u << 3,
+  ddSuffix = 1u << 4,
+  ddUpperTolerance = 1u << 5,
+  ddLowerTolerance = 1u << 6,
+  ddArrowAngle = 1u << 7,
+  ddArrowLength = 1u << 8,
+  ddDecimals = 1u << 9,
+  ddDecimalPoint = 1u << 10,
+  ddExtensionColor = 1u << 11,
+  ddLineColor = 1u << 12,
+  ddTextColor = 1u << 13,
+  ddFontName = 1u << 14,
+  ddFontHeight = 1u << 15,
+  ddBold = 1u << 16,
+  ddItalic = 1u << 17,
+  ddAll = (1u << 18) - 1,
 };
 
 // The decimal places of a factor: round(log10(factor)), 0 to 4.

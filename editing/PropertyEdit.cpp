@@ -144,7 +144,7 @@ bool EditDimensionProperties(TToolPage& page, TBemassung& dimension, TPropertyPr
   };
   Commit(
       page, dimension, together, *answer, prompts,
-      [&](const TDimensionFields& f, TElement& e) { apply(f, dfAll, e); }, apply);
+      [&](const TDimensionFields& f, TElement& e) { apply(f, ddAll, e); }, apply);
   return true;
 }
 

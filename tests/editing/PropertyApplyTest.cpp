@@ -366,7 +366,7 @@ TEST_F(DimensionApply, MarkedFieldsChangeOnlyThemAndTheTolerancesFollowTheFont) 
   f.FixedValue = "ein sehr langer fester Wert";
 
   // Only the height: the prefix and the number format stay.
-  ApplyDimensionFields(f, dfFontHeight, dimension);
+  ApplyDimensionFields(f, ddFontHeight, dimension);
   EXPECT_EQ(dimension.Prefix, "L=");
   EXPECT_EQ(dimension.Factor, 100);
   EXPECT_EQ(dimension.ValueText.Font.Height, 50);
@@ -374,7 +374,7 @@ TEST_F(DimensionApply, MarkedFieldsChangeOnlyThemAndTheTolerancesFollowTheFont) 
   EXPECT_EQ(dimension.UpperTolText.Font.Height, 25);
   EXPECT_TRUE(dimension.Automatic);
 
-  ApplyDimensionFields(f, dfAll, dimension);
+  ApplyDimensionFields(f, ddAll, dimension);
   EXPECT_EQ(dimension.Prefix, "X");
   EXPECT_EQ(dimension.Factor, 1);
   EXPECT_TRUE(dimension.ValueText.Font.Bold());

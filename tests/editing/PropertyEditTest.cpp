@@ -290,7 +290,7 @@ TEST_F(PropertyEdit, DimensionsPassOnTheMarkedFields) {
   }
   Prompts.ApplyToAll = true;
   Prompts.Dimension.Edit = [](const TDimensionFields& start) {
-    TMarkedFields<TDimensionFields> answer{start, dfSuffix};
+    TMarkedFields<TDimensionFields> answer{start, ddSuffix};
     answer.Fields.Suffix = "mm";
     answer.Fields.Prefix = "nicht markiert";
     return std::optional(answer);
