@@ -87,8 +87,7 @@ TForm1::TForm1(TStartOptions options, QWidget* parent)
   Folder = TDataFolder::Locate(Lang);
   Folder.Create();
   Config = DefaultSettings(Folder);
-  if (auto* dialogs = dynamic_cast<TDialogPrompts*>(Prompt))
-    ConnectPropertyDialogs(*dialogs);
+  if (auto* dialogs = dynamic_cast<TDialogPrompts*>(Prompt)) ConnectPropertyDialogs(*dialogs);
 
   BuildLayout();
   TCanvasServices services;

@@ -14,7 +14,7 @@ void ApplyContactFields(const TContactFields& fields, TKontakt& contact) {
   const double height = RoundUnit(contact.TextHeight());
   contact.ContactName = fields.Name.left(TText::MaxChars);
   const bool namesShown = ElementSettings().ComponentEditorOpen;
-  contact.Relayout(namesShown ? contact.ContactName : fields.Text, contact.Font,
-                   contact.Alignment, height);
+  contact.Relayout(namesShown ? contact.ContactName : fields.Text, contact.Font, contact.Alignment,
+                   height);
   contact.PlainText = fields.Text.left(TText::MaxChars);
 }

@@ -11,8 +11,9 @@
 class TPointListElement;
 
 // The tools that create elements with the mouse: rectangles, circles and text rectangles by
-// press, drag and release (a text rectangle then opens its dialog); open polylines, polygons and Bezier curves by one click per point, ended with the
-// right button or Esc; connection dots by a click.
+// press, drag and release (a text rectangle then opens its dialog); open polylines, polygons and
+// Bezier curves by one click per point, ended with the right button or Esc; connection dots by a
+// click.
 //
 // The element being created is the last of the page's list and is shown by a preview while
 // the page's picture leaves it out. A figure too small to see, or a line with too few points,

@@ -56,8 +56,7 @@ TOutlineFillFields LoadOutlineFillFields(const TElement& element) {
   return fields;
 }
 
-void ApplyOutlineFillFields(const TOutlineFillFields& fields, unsigned marks,
-                            TElement& element) {
+void ApplyOutlineFillFields(const TOutlineFillFields& fields, unsigned marks, TElement& element) {
   if (marks & ofPenWidth) element.PenWidth = fields.PenWidth;
   if (marks & ofPenColor) element.PenColor = fields.PenColor;
   if (marks & ofNoPen) element.NoPen = fields.NoPen;

@@ -38,8 +38,7 @@ void ApplyTextFields(const TTextFields& fields, unsigned marks, TText& text) {
   if (marks & tfColor) font.Color = fields.Color;
   if (marks & tfFontName) font.Name = fields.FontName;
   if (marks & tfBold) font.Style = fields.Bold ? font.Style | fsBold : font.Style & ~fsBold;
-  if (marks & tfItalic)
-    font.Style = fields.Italic ? font.Style | fsItalic : font.Style & ~fsItalic;
+  if (marks & tfItalic) font.Style = fields.Italic ? font.Style | fsItalic : font.Style & ~fsItalic;
   const int alignment = marks & tfAlignment ? fields.Alignment : text.Alignment;
   const double height = marks & tfHeight ? fields.Height : RoundUnit(text.TextHeight());
   const QString content = marks & tfText ? fields.Text.left(MaxTextFieldChars) : text.Text;

@@ -11,7 +11,7 @@ class TText;
 // What the text dialog edits of text labels and contacts.
 struct TTextFields {
   QString Text;
-  int32_t Height = 40; // 0.1 mm, 1 to 5000
+  int32_t Height = 40;   // 0.1 mm, 1 to 5000
   int32_t Alignment = 0; // 0 left, 1 centred, 2 right
   QString FontName = QStringLiteral("Arial");
   bool Bold = false;

@@ -15,7 +15,7 @@ struct TTextRectFields {
   bool Bold = false;
   bool Italic = false;
   TColor Color = clBlack;
-  int32_t Height = 40; // of one line, 0.1 mm
+  int32_t Height = 40;   // of one line, 0.1 mm
   uint8_t Alignment = 0; // as the element keeps it: 0 left, 1 right, 2 centred
   friend bool operator==(const TTextRectFields&, const TTextRectFields&) = default;
 };
