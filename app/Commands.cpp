@@ -164,6 +164,8 @@ const TCommandRow Rows[] = {
     {TCommandId::PreviousLibrary, TMenuId::Library, txCmdPreviousLibrary, 0, nullptr, nullptr},
     {TCommandId::NextLibrary, TMenuId::Library, txCmdNextLibrary, 0, nullptr, nullptr},
     {TCommandId::GeneralSettings, TMenuId::Options, txCmdGeneralSettings, 0, nullptr, nullptr},
+    {TCommandId::LinePreset, TMenuId::Options, txCmdLinePreset, 0, nullptr, nullptr},
+    {TCommandId::FillPreset, TMenuId::Options, txCmdFillPreset, 0, nullptr, nullptr},
     // The grid page of the settings, for the tool bar's grid button.
     {TCommandId::GridSettings, TMenuId::None, txGridMenuSettings, 0, nullptr, nullptr},
 };

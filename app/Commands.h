@@ -86,6 +86,9 @@ enum class TCommandId {
   // Settings.
   GeneralSettings,
   GridSettings,
+  // Menu "Optionen": the styles new elements take.
+  LinePreset,
+  FillPreset,
 };
 
 // The menus of the menu bar, in their order. Commands without a menu are reached from the

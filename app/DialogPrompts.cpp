@@ -165,3 +165,15 @@ bool TDialogPrompts::AskPageSetup(QWidget* parent, QPrinter& printer) {
   QPageSetupDialog dialog(&printer, parent);
   return dialog.exec() == QDialog::Accepted;
 }
+
+QString TDialogPrompts::AskPictureFile() {
+  const QString start = PictureFolder ? ExistingFolder(*PictureFolder) : QString();
+  const QString path = AskFileName(
+      Parent, false, start, QtFileFilter(UiText(txPictureFilter, Language)), QStringLiteral("bmp"));
+  if (!path.isEmpty() && PictureFolder) *PictureFolder = FolderOf(path);
+  return path;
+}
+
+void TDialogPrompts::TellPictureNotLoaded() {
+  Tell(Parent, UiText(txPictureCannotLoad, Language), TSeverity::Information);
+}

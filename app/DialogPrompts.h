@@ -4,19 +4,54 @@
 #include "CanvasDialogs.h"
 #include "InsertPositionDialog.h"
 #include "Prompts.h"
+#include "PropertyDialogBoxes.h"
 
 // The prompts as the user sees them: message boxes, the number entry and the file dialog.
 class TDialogPrompts : public TPrompts {
 public:
   // The editing commands' dialogs open over `parent`.
   explicit TDialogPrompts(int language, QWidget* parent = nullptr)
-      : Language(language), EditDialogs(parent) {}
+      : Language(language), EditDialogs(parent), PropertyDialogs(language, parent), Parent(parent) {
+  }
 
   std::optional<double> AskValue(const QString& caption, double minimum, double maximum,
                                  double preset) override {
     return EditDialogs.AskValue(caption, minimum, maximum, preset);
   }
   std::optional<TColor> AskColor() override { return EditDialogs.AskColor(); }
+
+  std::optional<TMarkedFields<TLineFields>> AskLine(const TLineFields& start,
+                                                    bool multiEdit) override {
+    return PropertyDialogs.AskLine(start, multiEdit);
+  }
+  std::optional<TMarkedFields<TOutlineFillFields>>
+  AskOutlineFill(const TOutlineFillFields& start, bool withPattern, bool multiEdit) override {
+    return PropertyDialogs.AskOutlineFill(start, withPattern, multiEdit);
+  }
+  std::optional<TMarkedFields<TTextFields>> AskText(const TTextDialogRequest& request) override {
+    return PropertyDialogs.AskText(request);
+  }
+  std::optional<TMarkedFields<TTextRectFields>>
+  AskTextRect(const TTextRectFields& start, bool multiEdit,
+              const std::function<void(const TTextRectFields&)>& preview) override {
+    return PropertyDialogs.AskTextRect(start, multiEdit, preview);
+  }
+  std::optional<TMarkedFields<TDimensionFields>>
+  AskDimension(const TDimensionFields& start, const QString& autoValue, bool multiEdit) override {
+    return PropertyDialogs.AskDimension(start, autoValue, multiEdit);
+  }
+  std::optional<TContactFields> AskContact(const TContactFields& start,
+                                           const std::function<void()>& editFont) override {
+    return PropertyDialogs.AskContact(start, editFont);
+  }
+  bool AskApplyToAll() override { return PropertyDialogs.AskApplyToAll(); }
+  // Starts in the remembered picture folder, which then becomes the folder of the file.
+  QString AskPictureFile() override;
+  void TellPictureNotLoaded() override;
+  // What the window adds to the dialogs: the extended text entry, the link targets.
+  TPropertyDialogBoxes& PropertyDialogBoxes() { return PropertyDialogs; }
+  // The remembered picture folder of the settings; none keeps no folder.
+  QString* PictureFolder = nullptr;
 
   void Tell(QWidget* parent, const QString& text, TSeverity severity) override;
   TAnswer AskYesNoCancel(QWidget* parent, const QString& text) override;
@@ -57,6 +92,8 @@ public:
 private:
   int Language;
   TCanvasDialogs EditDialogs;
+  TPropertyDialogBoxes PropertyDialogs;
+  QWidget* Parent;
   TInsertPosition LastInsert; // the dialog keeps its choice between uses
   std::optional<TPenWidthChange> LastPenWidth;
   // The properties dialog shows its contacts grid as the user left it last.

@@ -7,6 +7,7 @@
 #include "ClipboardCommands.h"
 #include "CommandTable.h"
 #include "ComponentCommands.h"
+#include "CommandTexts.h"
 #include "ComponentStatusBar.h"
 #include "DialogPrompts.h"
 #include "DividerSplitter.h"
@@ -14,7 +15,9 @@
 #include "EditCommands.h"
 #include "Editor.h"
 #include "EditorSettings.h"
+#include "ElementSettings.h"
 #include "ExportCommands.h"
+#include "ExtendedTextDlg.h"
 #include "FileCommands.h"
 #include "FileVersion.h"
 #include "FormSheetBanner.h"
@@ -34,6 +37,8 @@
 #include "PartsListCommand.h"
 #include "PresetImages.h"
 #include "PrintCommands.h"
+#include "PropertyDispatch.h"
+#include "PropertyEdit.h"
 #include "RecentFiles.h"
 #include "RelationCommands.h"
 #include "RelationListCommands.h"
@@ -47,6 +52,7 @@
 #include "TextVariableTexts.h"
 #include "ToolTable.h"
 #include "UndoCommands.h"
+#include "UserTexts.h"
 #include "WindowInput.h"
 
 #include <QCloseEvent>
@@ -88,11 +94,16 @@ TForm1::TForm1(TStartOptions options, QWidget* parent)
   Folder = TDataFolder::Locate(Lang);
   Folder.Create();
   Config = DefaultSettings(Folder);
+  if (auto* dialogs = dynamic_cast<TDialogPrompts*>(Prompt)) ConnectPropertyDialogs(*dialogs);
 
   BuildLayout();
   TCanvasServices services;
   services.Prompts = Prompt;
   services.Properties = &Properties;
+  services.PropertyPrompts = Prompt;
+  FillPropertyDialogs(Properties, *Prompt, [this](TEditor&) { PropertiesChanged(); });
+  // The component properties belong to the component editor:
+  // Properties[TPropertyDialog::Component] is entered where that editor is made.
   DocPages = std::make_unique<TDocumentPages>(*ScrollBox_Editor, *Blatt_Tabs, services);
   DocPages->OnPageCreated = [this](TEditor& page) { ConnectPage(page); };
   DocPages->OnCurrentChanged = [this](TEditor& page) { CurrentPageChanged(page); };
@@ -138,6 +149,20 @@ TDocumentReadOptions TForm1::FileReadOptions() {
 
 TUserTexts& TForm1::UserTexts() {
   return SettingsDialog->TextConstants();
+}
+
+void TForm1::ConnectPropertyDialogs(TDialogPrompts& dialogs) {
+  dialogs.PictureFolder = &Config.General.Bitmap_Verz;
+  dialogs.PropertyDialogBoxes().OnExtendedText = [this](QWidget* parent, const QString& text) {
+    TExtendedTextDlg dialog(Lang, text, DocPages->Model().Document().UserVariables, UserTexts(),
+                            parent);
+    return dialog.exec() == QDialog::Accepted ? std::optional(dialog.Text()) : std::nullopt;
+  };
+}
+
+void TForm1::PropertiesChanged() {
+  DocPages->Model().AfterChange({});
+  RefreshCommands();
 }
 
 TEditor* TForm1::CurrentPage() const {
@@ -248,6 +273,12 @@ void TForm1::BuildMenus() {
       std::make_unique<TSettingsCommands>(*this, *Prompt, Lang, Options.ComponentEditor);
   SettingsDialog->Bind();
   BindLibraryCommands(*this, *CommandTable);
+  CommandTable->Bind(TCommandId::LinePreset, [this] {
+    if (EditLinePreset(*Prompt)) RefreshPresetButtons();
+  });
+  CommandTable->Bind(TCommandId::FillPreset, [this] {
+    if (EditFillPreset(*Prompt)) RefreshPresetButtons();
+  });
   const auto refresh = [this] { RefreshCommands(); };
   CommandTable->BuildMenus(*menuBar(), refresh);
   CommandTable->BuildToolBar(*ToolBar1, refresh);
@@ -300,10 +331,12 @@ void TForm1::BuildStatusBar() {
     (rotation ? bar.SB_DrehWinkelfang : bar.SB_Winkelfang)->setMenu(menu);
   }
 
-  // The presets are changed in their own dialogs; until those answer a click, the buttons
-  // only show the presets.
-  for (QToolButton* button : {bar.SB_LinienVorgabe, bar.SB_FlaechenVorgabe})
-    button->setAttribute(Qt::WA_TransparentForMouseEvents);
+  bar.SB_LinienVorgabe->setToolTip(UiText(txCmdLinePreset, Lang).remove(QStringLiteral("...")));
+  bar.SB_FlaechenVorgabe->setToolTip(UiText(txCmdFillPreset, Lang).remove(QStringLiteral("...")));
+  connect(bar.SB_LinienVorgabe, &QToolButton::clicked, this,
+          [this] { CommandTable->Action(TCommandId::LinePreset).trigger(); });
+  connect(bar.SB_FlaechenVorgabe, &QToolButton::clicked, this,
+          [this] { CommandTable->Action(TCommandId::FillPreset).trigger(); });
 }
 
 void TForm1::ReadSettings() {
@@ -417,6 +450,11 @@ void TForm1::CurrentPageChanged(TEditor& page) {
 
 void TForm1::SelectTool(TToolMode tool) {
   TB_Modus->ShowTool(tool);
+  // Dimensions are drawn with the dimensions in sight.
+  if (tool == tmDimension && !ElementSettings().ShowDimensions) {
+    ElementSettings().ShowDimensions = true;
+    if (TEditor* page = CurrentPage()) page->update();
+  }
   if (TEditor* page = CurrentPage()) page->SetTool(tool);
   if (const TToolRow* row = StandardTools().Find(tool); row && row->FirstHelp)
     StatusBar->SetHelpLines(UiText(*row->FirstHelp, Lang),

@@ -142,6 +142,10 @@ private:
   // Refreshing the parts of the status bar that follow the settings and the page.
   void RefreshAngleSnapCaptions();
   void RefreshPresetButtons();
+  // The property dialogs as the user sees them, with what the window adds to them.
+  void ConnectPropertyDialogs(class TDialogPrompts& dialogs);
+  // An element property edit was confirmed.
+  void PropertiesChanged();
   void SetDrawingLocked(bool locked);
 
   void AskZoom();

@@ -2,6 +2,7 @@
 #include "ModeToolBar.h"
 
 #include "DimensionButton.h"
+#include "EditorSettings.h"
 #include "ModeButtons.h"
 #include "UiText.h"
 
@@ -86,6 +87,8 @@ void TModeToolBar::SetDimensionKind(int kind) {
   for (const TDimensionKind& row : DimensionKinds()) {
     if (row.Kind != kind) continue;
     Kind = kind;
+    // The dimension tool draws the kind last chosen, on every page.
+    EditorSettings().DimensionType = kind;
     SB_Bemassung->setIcon(QIcon(QString::fromLatin1(row.Icon)));
   }
 }

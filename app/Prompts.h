@@ -7,6 +7,7 @@
 #include "Inscription.h"
 #include "PageFormat.h"
 #include "PenWidthChange.h"
+#include "PropertyPrompts.h"
 
 #include <QString>
 #include <QStringList>
@@ -54,8 +55,9 @@ struct TInscriptionAnswer {
 // Everything the main window asks the user or tells the user in a window of its own. The
 // program shows task-modal boxes titled "Velto"; tests put answers of their own in place so
 // that nothing waits for a person. The window hands these to its page canvases too, which
-// ask through them what the editing commands need (TEditPrompts).
-class TPrompts : public TEditPrompts {
+// ask through them what the editing commands need (TEditPrompts) and the element property
+// dialogs (TPropertyPrompts).
+class TPrompts : public TEditPrompts, public TPropertyPrompts {
 public:
   enum class TAnswer { Yes, No, Cancel };
   enum class TSeverity { Information, Warning, Error };

@@ -37,7 +37,7 @@ TEditor::TEditor(TPageData* page, QWidget* parent, TCanvasServices services)
       DocumentModel(services.Model ? services.Model : OwnedModel.get()),
       ToolTable(services.Tools ? services.Tools : &StandardTools()),
       OwnedPrompts(services.Prompts ? nullptr : std::make_unique<TCanvasDialogs>(this)),
-      PropertyDialogs(services.Properties),
+      PropertyDialogs(services.Properties), ElementPrompts(services.PropertyPrompts),
       EditCommands(*this, services.Prompts ? services.Prompts : OwnedPrompts.get()),
       PageMenu(new TPageContextMenu(*this)), NodesMenu(new TNodeMenu(*this)),
       OverlayLayer([this](const QRect& r) { update(r); }) {

@@ -305,6 +305,7 @@ private:
   void ZoomAbout(TFloatPoint point, bool zoomIn) override;
   void OpenContextMenu(QPointF pointer) override;
   bool OpenProperties(QPointF pointer) override;
+  TPropertyPrompts* PropertyPrompts() override { return ElementPrompts; }
   void ToolFinished() override;
   void PlacingEnded(bool cancelled) override;
   void ElementsRemoving() override;
@@ -356,6 +357,7 @@ private:
   const TToolTable* ToolTable;
   std::unique_ptr<TEditPrompts> OwnedPrompts;
   const TPropertyDialogs* PropertyDialogs;
+  TPropertyPrompts* ElementPrompts;
   int Layer = 0;
   TReferenceMarker RefMarker;
   bool PaintLock = false;

@@ -14,6 +14,7 @@ struct TPageData;
 struct TReferenceMarker;
 struct TSelectionHandles;
 class TOverlay;
+class TPropertyPrompts;
 
 // The mouse pointer shapes a tool asks for.
 enum class TPointer {
@@ -123,6 +124,9 @@ public:
   virtual void OpenContextMenu(QPointF /*pointer*/) {}
   // The property dialog of what lies under the pointer; true when one opened.
   virtual bool OpenProperties(QPointF /*pointer*/) { return false; }
+  // Who answers the property dialogs the text, text-rectangle and bitmap tools open; none
+  // where no window shows them.
+  virtual TPropertyPrompts* PropertyPrompts() { return nullptr; }
   // The tool is done: the window goes back to the standard tool.
   virtual void ToolFinished() {}
   // Placed elements were dropped, or thrown away with `cancelled`.

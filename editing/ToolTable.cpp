@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ToolTable.h"
 
+#include "DimensionTool.h"
 #include "DrawTool.h"
 #include "PlacingTool.h"
 #include "SelectTool.h"
+#include "TextTool.h"
 #include "ToolTexts.h"
 #include "ZoomTool.h"
 
@@ -135,8 +137,7 @@ const TToolTable& StandardTools() {
        .SecondHelp = &txKeysGridOnly,
        .Pointer = TPointer::None,
        .Crosshair = true,
-       // Still to be written.
-       .Make = {}},
+       .Make = Making<TDimensionTool>()},
       {.Tool = tmConnectionDot,
        .Tag = 8,
        .Icon = ":/icons/tool_connectiondot.svg",
@@ -154,8 +155,7 @@ const TToolTable& StandardTools() {
        .SecondHelp = &txKeysSpaceOnly,
        .Pointer = TPointer::Text,
        .Crosshair = true,
-       // Still to be written.
-       .Make = {}},
+       .Make = Making<TTextTool>()},
       {.Tool = tmTextRect,
        .Tag = 10,
        .Icon = ":/icons/tool_textrect.svg",
@@ -164,8 +164,7 @@ const TToolTable& StandardTools() {
        .SecondHelp = &txKeysSpaceOnly,
        .Pointer = TPointer::TextRect,
        .Crosshair = true,
-       // Still to be written.
-       .Make = {}},
+       .Make = Drawing(tmTextRect)},
       {.Tool = tmBitmap,
        .Tag = 9,
        .Icon = ":/icons/tool_bitmap.svg",
@@ -173,8 +172,7 @@ const TToolTable& StandardTools() {
        .FirstHelp = &txHelpBitmap,
        .SecondHelp = &txKeysSpaceOnly,
        .Pointer = TPointer::Bitmap,
-       // Still to be written.
-       .Make = {}},
+       .Make = Making<TBitmapTool>()},
       {.Tool = tmZoom,
        .Tag = 7,
        .Icon = ":/icons/tool_zoom.svg",

@@ -52,8 +52,10 @@ bool TPixelBitmap::SetBmp(const QByteArray& bmp) {
 }
 
 bool TPixelBitmap::LoadFromFile(const QString& path, TFloatPoint topLeft) {
+  // A picture file larger than any picture Velto keeps is refused before it is read.
+  if (QFileInfo(path).size() > PictureFileMaxBytes) return false;
   QByteArray bytes;
-  if (!ReadNativeFile(path, bytes)) return false;
+  if (!ReadNativeFile(path, bytes) || bytes.size() > PictureFileMaxBytes) return false;
   int dpiX = JpegDpi, dpiY = JpegDpi;
   QByteArray bmp;
   if (QFileInfo(path).suffix().toUpper() == u"BMP") {

@@ -14,6 +14,11 @@ struct TBitmapOptions {
 };
 TBitmapOptions& BitmapOptions();
 
+// Picture files larger than this are refused before they are read: a picture of the sizes a
+// drawing holds is far smaller, and reading a huge file whole would take the memory of the
+// whole program.
+constexpr qint64 PictureFileMaxBytes = 256LL * 1024 * 1024;
+
 // A raster picture embedded in the document, shown in a four-cornered box: corner 0 top left,
 // 1 top right, 2 bottom right, 3 bottom left. The picture is kept packed as it is stored and
 // decoded at the size it is drawn; one that cannot be shown is drawn as a framed placeholder

@@ -7,6 +7,7 @@
 #include "ElementSettings.h"
 #include "Form1.h"
 #include "Prompts.h"
+#include "editing/FakePropertyPrompts.h"
 
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -159,6 +160,36 @@ public:
     ExportSubjects.push_back(subject);
     return ExportAnswer;
   }
+  // The element property dialogs: answered by the fake dialogs of Properties.
+  TFakePropertyPrompts Properties;
+  std::optional<TMarkedFields<TLineFields>> AskLine(const TLineFields& start,
+                                                    bool multiEdit) override {
+    return Properties.AskLine(start, multiEdit);
+  }
+  std::optional<TMarkedFields<TOutlineFillFields>>
+  AskOutlineFill(const TOutlineFillFields& start, bool withPattern, bool multiEdit) override {
+    return Properties.AskOutlineFill(start, withPattern, multiEdit);
+  }
+  std::optional<TMarkedFields<TTextFields>> AskText(const TTextDialogRequest& request) override {
+    return Properties.AskText(request);
+  }
+  std::optional<TMarkedFields<TTextRectFields>>
+  AskTextRect(const TTextRectFields& start, bool multiEdit,
+              const std::function<void(const TTextRectFields&)>& preview) override {
+    return Properties.AskTextRect(start, multiEdit, preview);
+  }
+  std::optional<TMarkedFields<TDimensionFields>>
+  AskDimension(const TDimensionFields& start, const QString& autoValue, bool multiEdit) override {
+    return Properties.AskDimension(start, autoValue, multiEdit);
+  }
+  std::optional<TContactFields> AskContact(const TContactFields& start,
+                                           const std::function<void()>& editFont) override {
+    return Properties.AskContact(start, editFont);
+  }
+  QString AskPictureFile() override { return Properties.AskPictureFile(); }
+  bool AskApplyToAll() override { return Properties.AskApplyToAll(); }
+  void TellPictureNotLoaded() override { Properties.TellPictureNotLoaded(); }
+
   std::vector<bool> ClipboardSelectionOffered;
   std::optional<TClipboardExportSettings> ClipboardAnswer;
   std::optional<TClipboardExportSettings>
