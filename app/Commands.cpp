@@ -4,6 +4,7 @@
 #include "CommandTexts.h"
 #include "ExportTexts.h"
 #include "FileCommandTexts.h"
+#include "GuideTexts.h"
 #include "LibraryTexts.h"
 #include "NumberingTexts.h"
 #include "PageTexts.h"
@@ -45,6 +46,9 @@ bool CanRedo(const TCommandState& s) {
 }
 bool ClipboardOffersPaste(const TCommandState& s) {
   return s.ClipboardOffersPaste;
+}
+bool CanAddMagnetLine(const TCommandState& s) {
+  return !s.MagnetLinesLocked;
 }
 bool CanAddToLibrary(const TCommandState& s) {
   return s.HasSelectedComponent && !s.ComponentEditor;
@@ -141,6 +145,21 @@ const TCommandRow Rows[] = {
     {TCommandId::AddToLibrary, TMenuId::Components, txCmdAddToLibrary, 0, nullptr, CanAddToLibrary},
     {TCommandId::PreviousLibrary, TMenuId::Library, txCmdPreviousLibrary, 0, nullptr, nullptr},
     {TCommandId::NextLibrary, TMenuId::Library, txCmdNextLibrary, 0, nullptr, nullptr},
+    // A submenu of "Funktionen", put in place by the guide commands.
+    {TCommandId::NewVerticalMagnetLine, TMenuId::None, txCmdNewVerticalMagnetLine, 0, nullptr,
+     CanAddMagnetLine},
+    {TCommandId::NewHorizontalMagnetLine, TMenuId::None, txCmdNewHorizontalMagnetLine, 0, nullptr,
+     CanAddMagnetLine},
+    {TCommandId::FixMagnetLines, TMenuId::None, txCmdFixMagnetLines, 0, nullptr, nullptr},
+    {TCommandId::HideMagnetLines, TMenuId::None, txCmdHideMagnetLines, 0, nullptr, nullptr},
+    {TCommandId::Grid01, TMenuId::None, txGrid01, 0, nullptr, nullptr},
+    {TCommandId::Grid02, TMenuId::None, txGrid02, 0, nullptr, nullptr},
+    {TCommandId::Grid05, TMenuId::None, txGrid05, 0, nullptr, nullptr},
+    {TCommandId::Grid1, TMenuId::None, txGrid1, 0, nullptr, nullptr},
+    {TCommandId::Grid2, TMenuId::None, txGrid2, 0, nullptr, nullptr},
+    {TCommandId::Grid25, TMenuId::None, txGrid25, 0, nullptr, nullptr},
+    {TCommandId::Grid5, TMenuId::None, txGrid5, 0, nullptr, nullptr},
+    {TCommandId::Grid10, TMenuId::None, txGrid10, 0, nullptr, nullptr},
 };
 
 const TMenuRow Menus[] = {
@@ -160,9 +179,13 @@ const TCommandId ZoomCommands[] = {TCommandId::ZoomPage, TCommandId::ZoomElement
 const TCommandId AlignCommands[] = {
     TCommandId::AlignTop,   TCommandId::AlignBottom,           TCommandId::AlignLeft,
     TCommandId::AlignRight, TCommandId::AlignHorizontalCentre, TCommandId::AlignVerticalCentre};
+const TCommandId GridCommands[] = {TCommandId::Grid01, TCommandId::Grid02, TCommandId::Grid05,
+                                   TCommandId::Grid1,  TCommandId::Grid2,  TCommandId::Grid25,
+                                   TCommandId::Grid5,  TCommandId::Grid10};
 const TDropDownRow DropDowns[] = {
     {":/icons/zoom.svg", txCmdZoomMenu, ZoomCommands},
     {":/icons/align.svg", txCmdAlignMenu, AlignCommands},
+    {":/icons/grid.svg", txCmdGridMenu, GridCommands},
 };
 
 constexpr TToolBarItem Button(TCommandId id, const TUiText& hint) {
@@ -200,6 +223,7 @@ const TToolBarItem ToolBar[] = {
     Button(TCommandId::Renumber, txCmdRenumberHint),
     Button(TCommandId::PartsList, txPartsListHint),
     Gap,
+    DropDown(2),
     DropDown(0),
 };
 } // namespace

@@ -71,6 +71,20 @@ enum class TCommandId {
   AddToLibrary,
   PreviousLibrary,
   NextLibrary,
+  // The submenu "Magnetlinien" of "Funktionen".
+  NewVerticalMagnetLine,
+  NewHorizontalMagnetLine,
+  FixMagnetLines,
+  HideMagnetLines,
+  // The grid menu: the current page's pitch.
+  Grid01,
+  Grid02,
+  Grid05,
+  Grid1,
+  Grid2,
+  Grid25,
+  Grid5,
+  Grid10,
 };
 
 // The menus of the menu bar, in their order. Commands without a menu are reached from the
@@ -87,6 +101,8 @@ struct TCommandState {
   int SelectedCount = 0;
   bool GroupSelected = false;
   bool MagneticLineSelected = false;
+  // The magnetic lines are hidden or fixed: no new ones.
+  bool MagnetLinesLocked = false;
   // Exactly one element is selected and it is a component.
   bool OnlyComponentSelected = false;
   bool CanUndo = false;

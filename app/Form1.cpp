@@ -17,6 +17,7 @@
 #include "FileCommands.h"
 #include "FileVersion.h"
 #include "FormSheetBanner.h"
+#include "GuideCommands.h"
 #include "HelpLauncher.h"
 #include "HoverLabel.h"
 #include "LengthFormat.h"
@@ -31,9 +32,11 @@
 #include "PresetImages.h"
 #include "PrintCommands.h"
 #include "RecentFiles.h"
+#include "Ruler.h"
 #include "RulerFrame.h"
 #include "ScrollBoxEx.h"
 #include "SettingsBridge.h"
+#include "SpecialForms.h"
 #include "ShellTexts.h"
 #include "StatusBarTexts.h"
 #include "StatusFormat.h"
@@ -215,6 +218,8 @@ void TForm1::BuildMenus() {
   ExportCommands->Bind();
   UndoCommands = std::make_unique<TUndoCommands>(*this);
   UndoCommands->Bind();
+  GuideCommands = std::make_unique<TGuideCommands>(*this, *Prompt, Lang);
+  GuideCommands->Bind();
   BindLibraryCommands(*this, *CommandTable);
   const auto refresh = [this] { RefreshCommands(); };
   CommandTable->BuildMenus(*menuBar(), refresh);
@@ -222,6 +227,7 @@ void TForm1::BuildMenus() {
   ClipboardCommands->ConnectToolBar();
   PageCommands->AddMenus();
   FileCommands->AddMenus();
+  GuideCommands->AddMenus();
 }
 
 void TForm1::BuildStatusBar() {
@@ -321,16 +327,16 @@ void TForm1::ConnectPage(TEditor& page) {
   ConnectLibraryToPage(*this, page, !Options.ComponentEditor);
   TEditorEvents& events = page.Events;
   events.OnRulersChanged = [this](TEditor&, bool horizontal, bool vertical) {
-    if (horizontal) RulerArea->PB_Horz->update();
-    if (vertical) RulerArea->PB_Vert->update();
+    RulerArea->Repaint(horizontal, vertical);
   };
   events.OnToolFinished = [this](TEditor&) { SelectStandardTool(); };
   events.OnStatus = [this](TEditor& source, const QString& x, const QString& y,
-                           const QString& third, const QString& fourth, QPoint, double) {
+                           const QString& third, const QString& fourth, QPoint point, double) {
     if (&source != CurrentPage()) return;
     StatusBar->SetPointer(x, y);
     StatusBar->SetDistance(third, fourth);
     RefreshPageLabels();
+    if (GuideCommands) GuideCommands->MarkPointer(point);
   };
   events.OnChange = [this](TEditor&) { RefreshCommands(); };
   events.OnDrawingStateChanged = [this](TEditor& source) { SetDrawingLocked(source.Building); };
@@ -359,13 +365,17 @@ void TForm1::ConnectPage(TEditor& page) {
 void TForm1::CurrentPageChanged(TEditor& page) {
   Panel_Formblatt->setVisible(page.EditLayer() == 1);
   TB_Modus->ShowTool(page.ToolMode);
-  RulerArea->PB_Horz->update();
-  RulerArea->PB_Vert->update();
+  RulerArea->Repaint();
   RefreshPageLabels();
   RefreshCommands();
 }
 
-void TForm1::SelectTool(TToolMode tool) {
+void TForm1::SelectTool(TToolMode tool, bool askForm) {
+  if (tool == tmSpecialForm && askForm) {
+    const std::optional<TSpecialForm> form = Prompt->AskSpecialForm(this, SpecialFormChoice());
+    if (!form) return SelectStandardTool();
+    SpecialFormChoice() = *form;
+  }
   TB_Modus->ShowTool(tool);
   if (TEditor* page = CurrentPage()) page->SetTool(tool);
   if (const TToolRow* row = StandardTools().Find(tool); row && row->FirstHelp)
@@ -409,7 +419,9 @@ void TForm1::RefreshCommands() {
   }
   if (ClipboardCommands) ClipboardCommands->FillState(state);
   if (UndoCommands) UndoCommands->FillState(state);
+  if (GuideCommands) GuideCommands->FillState(state);
   CommandTable->Refresh(state);
+  if (GuideCommands) GuideCommands->RefreshChecks();
   if (const TEditor* page = CurrentPage())
     CommandTable->Action(TCommandId::EditFormSheet).setChecked(page->EditLayer() == 1);
 }
@@ -493,8 +505,7 @@ void TForm1::FirstShowTimerFired() {
   if (TEditor* page = CurrentPage()) page->ZoomPage();
   RunDeferredStartActions();
   if (TEditor* page = CurrentPage()) page->show();
-  RulerArea->PB_Horz->update();
-  RulerArea->PB_Vert->update();
+  RulerArea->Repaint();
   Started = true;
 }
 

@@ -24,6 +24,7 @@ class TEditor;
 class TExportCommands;
 class TFileCommands;
 class TFormSheetBanner;
+class TGuideCommands;
 class TLibraryPanel;
 class TLibraryPrompts;
 class TModeToolBar;
@@ -80,6 +81,7 @@ public:
   TPrintCommands& Printing() { return *PrintCommands; }
   QWidget& LibraryPanel() { return *Bibo_panel; }
   TFileCommands& Files() { return *FileCommands; }
+  TGuideCommands& Guides() { return *GuideCommands; }
   TLibraryPanel& Library() { return *LibraryView; }
   // How the element property dialogs open, for the pages and the library panel; the dialogs
   // enter themselves here.
@@ -88,8 +90,10 @@ public:
   bool StartupDone() const { return Started; }
   bool SettingsWritten() const { return SettingsSaved; }
 
-  // Presses the tool's button and gives the current page the tool.
-  void SelectTool(TToolMode tool);
+  // Presses the tool's button and gives the current page the tool. The special-form tool
+  // asks for its form first, unless `askForm` is clear, and a cancelled dialog gives the
+  // standard tool.
+  void SelectTool(TToolMode tool, bool askForm = true);
   void SelectStandardTool();
   void UpdateTitle();
   // Applies the commands' enabling rules to the current page.
@@ -156,6 +160,7 @@ private:
   std::unique_ptr<TClipboardCommands> ClipboardCommands;
   std::unique_ptr<TExportCommands> ExportCommands;
   std::unique_ptr<TUndoCommands> UndoCommands;
+  std::unique_ptr<TGuideCommands> GuideCommands;
   TPropertyDialogs Properties;
   TAboutBox* TitleWindow = nullptr;
   QTimer FirstShowTimer;

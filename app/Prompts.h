@@ -5,6 +5,7 @@
 #include "ExportSettings.h"
 #include "PageFormat.h"
 #include "PenWidthChange.h"
+#include "SpecialForms.h"
 
 #include <QString>
 #include <QStringList>
@@ -50,6 +51,10 @@ public:
   // How the pen widths of the selection change; nothing when cancelled. The dialog keeps
   // the values last chosen.
   virtual std::optional<TPenWidthChange> AskPenWidth(QWidget* parent) = 0;
+  // The special-form dialog, opened with `start` (its page included); nothing when
+  // cancelled.
+  virtual std::optional<TSpecialForm> AskSpecialForm(QWidget* parent,
+                                                     const TSpecialForm& start) = 0;
   // Hands a page to the user's browser; false when there is none to take it.
   virtual bool OpenInBrowser(const QUrl& url) = 0;
 

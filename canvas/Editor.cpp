@@ -183,6 +183,7 @@ void TEditor::paintEvent(QPaintEvent* event) {
 
 void TEditor::PaintEditorMarks(QPainter& canvas) {
   SelectionHandles.Paint(canvas, Mapping());
+  PaintGuides(canvas);
 }
 
 // References.
@@ -269,6 +270,7 @@ void TEditor::DeselectAll() {
   if (ElementSettings().ShowParentChild && Events.OnClearRelations) Events.OnClearRelations(*this);
   for (const TElementPtr& element : PageData->Elements)
     Select(*element, false);
+  MagnetLineCommands().Unhighlight();
   FireChange();
 }
 

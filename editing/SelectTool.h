@@ -5,6 +5,7 @@
 #include "ConnectionSnap.h"
 #include "ElementPreview.h"
 #include "GridAlignment.h"
+#include "MagnetLines.h"
 #include "MagnetSnap.h"
 #include "RubberBand.h"
 #include "Selector.h"
@@ -71,12 +72,14 @@ private:
   void ShowGrabPointer(QPointF pointer, Qt::KeyboardModifiers modifiers);
   void ShowHoverInfo(QPointF pointer);
 
-  enum class TDrag { None, Move, Node, Segment, Resize, Shear, Rotate, Frame };
+  enum class TDrag { None, Move, Node, Segment, Resize, Shear, Rotate, Frame, MagnetLine };
 
   // A press on a size or node handle starts dragging it.
   bool PressOnHandles(QPoint device, Qt::KeyboardModifiers modifiers);
   void PressOnElement(TElement& element, QPoint device, Qt::KeyboardModifiers modifiers);
   bool GrabLabel(TBauteil& component, QPoint device);
+  // A press on a magnetic line picks it and starts dragging it.
+  bool PressOnMagnetLine(QPoint device);
 
   void StartPreview(const std::vector<TElement*>& elements);
   void SetHidden(bool hidden);
@@ -92,12 +95,14 @@ private:
   void DragResize(QPointF pointer, Qt::KeyboardModifiers modifiers);
   void DragRotate(QPointF pointer, Qt::KeyboardModifiers modifiers);
   void DragFrame(QPointF pointer);
+  void DragMagnetLine(QPointF pointer, Qt::KeyboardModifiers modifiers);
 
   void EndMove();
   void EndNode();
   void EndSegment();
   void EndTransform();
   void EndFrame(Qt::KeyboardModifiers modifiers);
+  void EndMagnetLine();
 
   void ShowMoveCross();
   void ShowRotateMarks(TFloatPoint pointer);
@@ -108,6 +113,8 @@ private:
   // The offset of a moving selection after connection, grid snap and connection snap again.
   TFloatPoint SnapMoveOffset(TFloatPoint offset, Qt::KeyboardModifiers modifiers);
   TMagnetLines Magnets(Qt::KeyboardModifiers modifiers) const;
+  // The offset of a dragged segment with the box of its two nodes pulled onto near lines.
+  TFloatPoint SnapSegmentToMagnetLines(TFloatPoint offset, Qt::KeyboardModifiers modifiers) const;
   void ShowMarkers(const std::vector<TFloatPoint>& points);
   void HideMarkers();
   void ShowBand();
@@ -144,6 +151,10 @@ private:
   double ScaleY = 1;
   double StartAngle = 0;   // radians
   double CurrentAngle = 0; // degrees, snapped
+
+  // A magnetic line: the line, and where it lands.
+  TMagnetLineRef GrabbedLine;
+  TMagnetLinePreview LinePreview;
 
   TElementPreview Preview;
   TSelector Frame;
