@@ -103,6 +103,8 @@ public:
   bool QuerySaveChanges();
   // Writes the document under its name, or asks for one.
   bool Save();
+  // The status bar's scale, grid and zoom texts of the current page.
+  void RefreshPageLabels();
 
 protected:
   void showEvent(QShowEvent* event) override;
@@ -125,7 +127,6 @@ private:
   void RefreshSnapButtons();
   void RefreshAngleSnapCaptions();
   void RefreshPresetButtons();
-  void RefreshPageLabels();
   void SetDrawingLocked(bool locked);
 
   void AskZoom();

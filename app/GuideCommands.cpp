@@ -7,7 +7,6 @@
 #include "EditorSettings.h"
 #include "Form1.h"
 #include "GuideTexts.h"
-#include "HoverLabel.h"
 #include "PageData.h"
 #include "PageOrigin.h"
 #include "Prompts.h"
@@ -25,10 +24,10 @@ struct TGridEntry {
   TCommandId Id;
   int Units;
 };
-constexpr TGridEntry GridEntries[] = {
-    {TCommandId::Grid01, 1}, {TCommandId::Grid02, 2}, {TCommandId::Grid05, 5},
-    {TCommandId::Grid1, 10}, {TCommandId::Grid2, 20}, {TCommandId::Grid25, 25},
-    {TCommandId::Grid5, 50}, {TCommandId::Grid10, 100}};
+constexpr TGridEntry GridEntries[] = {{TCommandId::Grid01, 1}, {TCommandId::Grid02, 2},
+                                      {TCommandId::Grid05, 5}, {TCommandId::Grid1, 10},
+                                      {TCommandId::Grid2, 20}, {TCommandId::Grid25, 25},
+                                      {TCommandId::Grid5, 50}, {TCommandId::Grid10, 100}};
 
 QString OriginText(const char* label, float units) {
   return QLatin1String(label) + QLocale().toString(units / 10.0, 'f', 1);
@@ -72,12 +71,6 @@ void TGuideCommands::AddMenus() {
       lines->addAction(&table.Action(id));
     functions->insertMenu(&table.Action(TCommandId::Renumber), lines);
   }
-  Grid = new QMenu(&Window);
-  for (const TGridEntry& entry : GridEntries)
-    Grid->addAction(&table.Action(entry.Id));
-  QObject::connect(Grid, &QMenu::aboutToShow, Grid, [this] { RefreshChecks(); });
-  THoverLabel* label = Window.Status().L_Raster;
-  label->OnClick = [this, label] { Grid->popup(label->mapToGlobal(QPoint(0, label->height()))); };
   WireRulers();
   WireOrigin();
 }
@@ -101,10 +94,11 @@ void TGuideCommands::RefreshChecks() {
 void TGuideCommands::SetGrid(int units) {
   TEditor* page = Window.CurrentPage();
   if (!page) return;
-  if (page->Page().GridPitch != units) {
-    page->SetGridDistance(units);
-    page->Model().AfterChange({});
-  }
+  const bool changed = page->Page().GridPitch != units;
+  page->SetGridDistance(units);
+  // The pitch is stored with the page.
+  if (changed) page->Model().AfterChange({});
+  Window.RefreshPageLabels();
   Window.RefreshCommands();
 }
 
@@ -212,8 +206,8 @@ void TGuideCommands::WireOrigin() {
                  {txOriginTopRight, TPageCorner::TopRight},
                  {txOriginBottomRight, TPageCorner::BottomRight}};
   for (const auto& entry : entries)
-    QObject::connect(corners->addAction(UiText(entry.Caption, Lang)), &QAction::triggered,
-                     &button, [this, corner = entry.Corner] {
+    QObject::connect(corners->addAction(UiText(entry.Caption, Lang)), &QAction::triggered, &button,
+                     [this, corner = entry.Corner] {
                        if (TEditor* page = Window.CurrentPage())
                          page->SetOrigin(PageCorner(page->Page(), corner));
                      });

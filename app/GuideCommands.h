@@ -7,32 +7,30 @@
 #include <optional>
 #include <qnamespace.h>
 
-class QMenu;
 class TEditor;
 class TForm1;
 class TPrompts;
 class TRuler;
 struct TCommandState;
 
-// The drawing aids round the current page: the grid menu (the tool bar's "Raster" and the
-// status bar's grid field), the submenu "Magnetlinien", the rulers with the lines pulled out
-// of them, and the origin button.
+// The drawing aids round the current page: the grid pitches of the tool bar's "Raster", the
+// submenu "Magnetlinien", the rulers with the lines pulled out of them, and the origin
+// button.
 class TGuideCommands {
 public:
   TGuideCommands(TForm1& window, TPrompts& prompts, int language);
 
   // Binds the commands to the window's command table.
   void Bind();
-  // Puts the submenu into "Funktionen" and wires the rulers and the status bar's grid field;
-  // after the menus are built.
+  // Puts the submenu into "Funktionen" and wires the rulers and the origin button; after the
+  // menus are built.
   void AddMenus();
   void FillState(TCommandState& state) const;
   // Checks the current page's grid and the switches of the magnetic lines.
   void RefreshChecks();
 
-  // The page's pitch for a grid menu entry, in drawing units.
+  // The current page's grid pitch, in drawing units.
   void SetGrid(int units);
-  QMenu* GridMenu() const { return Grid; }
 
   // What a ruler shows of the current page; none without a page.
   std::optional<TRulerView> RulerView(const TRuler& ruler) const;
@@ -51,5 +49,4 @@ private:
   TForm1& Window;
   TPrompts& Prompt;
   int Lang;
-  QMenu* Grid = nullptr;
 };

@@ -34,6 +34,8 @@ TVieleckDlg::TVieleckDlg(int language, const TSpecialForm& start, QWidget* paren
     : QDialog(parent) {
   setWindowTitle(UiText(txSpecialFormCaption, language));
   PageControl = new QTabWidget(this);
+  // All four pages' tabs in sight: the dialog grows to hold them.
+  PageControl->setUsesScrollButtons(false);
   const QString degrees = QStringLiteral(" \u00B0");
   const QString percent = QStringLiteral(" %");
 

@@ -182,8 +182,9 @@ void TEditor::paintEvent(QPaintEvent* event) {
 }
 
 void TEditor::PaintEditorMarks(QPainter& canvas) {
-  SelectionHandles.Paint(canvas, Mapping());
+  // The handles stay on top of the lines.
   PaintGuides(canvas);
+  SelectionHandles.Paint(canvas, Mapping());
 }
 
 // References.

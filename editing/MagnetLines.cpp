@@ -2,6 +2,7 @@
 #include "MagnetLines.h"
 
 #include "Color.h"
+#include "DefaultStyles.h"
 #include "PageData.h"
 
 #include <QPainter>
@@ -12,7 +13,6 @@ constexpr float StripLength = 10000;
 // Pixels either side of a line: repainted, and hit.
 constexpr int StripHalf = 2;
 constexpr int HitHalf = StripHalf + 3;
-constexpr TColor SelectionPenColor = 0xF028F0;
 
 QRect Strip(TMagnetAxis axis, float position, const TPageMapping& mapping, int half) {
   const QPoint start = mapping.ToDevice({0, 0});
@@ -84,11 +84,12 @@ void TMagnetHighlight::Clear() {
   Vertical.clear();
 }
 
-void PaintMagnetLine(QPainter& canvas, TMagnetAxis axis, float position, const TPageMapping& mapping,
-                     const QRect& clip, bool highlighted, const TMagnetLineLook& look) {
+void PaintMagnetLine(QPainter& canvas, TMagnetAxis axis, float position,
+                     const TPageMapping& mapping, const QRect& clip, bool highlighted,
+                     const TMagnetLineLook& look) {
   QColor color = Qt::blue;
   if (look.Fixed) color = Qt::gray;
-  if (highlighted) color = ToQColor(SelectionPenColor);
+  if (highlighted) color = ToQColor(SelectionColors().Outline);
   canvas.setPen(QPen(color, 0, Qt::DashLine));
   canvas.setBrush(Qt::NoBrush);
   const QPoint start = mapping.ToDevice({0, 0});
@@ -109,8 +110,7 @@ void PaintMagnetLines(QPainter& canvas, const TPageData& page, const TMagnetHigh
     const std::vector<float>& lines = MagnetLines(page, axis);
     for (size_t i = 0; i < lines.size(); ++i) {
       if (!MagnetStrip(axis, lines[i], mapping).intersects(clip)) continue;
-      PaintMagnetLine(canvas, axis, lines[i], mapping, clip, highlight.IsOn(page, {axis, i}),
-                      look);
+      PaintMagnetLine(canvas, axis, lines[i], mapping, clip, highlight.IsOn(page, {axis, i}), look);
     }
   }
   canvas.restore();

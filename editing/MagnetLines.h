@@ -91,8 +91,9 @@ struct TMagnetLineLook {
 // Draws a line as the page shows it: one pixel, dashed, blue (in the selection colour when
 // highlighted, grey while the lines are fixed), from the page's edge to the far side of
 // `clip`.
-void PaintMagnetLine(QPainter& canvas, TMagnetAxis axis, float position, const TPageMapping& mapping,
-                     const QRect& clip, bool highlighted, const TMagnetLineLook& look);
+void PaintMagnetLine(QPainter& canvas, TMagnetAxis axis, float position,
+                     const TPageMapping& mapping, const QRect& clip, bool highlighted,
+                     const TMagnetLineLook& look);
 // Draws every line of the page: the vertical lines, then the horizontal ones.
 void PaintMagnetLines(QPainter& canvas, const TPageData& page, const TMagnetHighlight& highlight,
                       const TPageMapping& mapping, const QRect& clip, const TMagnetLineLook& look);

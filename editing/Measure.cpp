@@ -5,9 +5,11 @@
 #include "LengthFormat.h"
 #include "ToolTexts.h"
 
+#include <QFontMetrics>
 #include <QLocale>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -19,6 +21,17 @@ constexpr TColor Navy = 0x800000;
 constexpr int Arm = 30;
 constexpr int BoxGap = 20;
 constexpr int RowTops[] = {2, 16, 30, 44};
+
+QFont ReadoutFont() {
+  QFont font;
+  font.setPixelSize(11);
+  return font;
+}
+
+// Room beside the texts: before the labels, after the values, and between the two.
+constexpr int LabelLeft = 2;
+constexpr int ValueRight = 4;
+constexpr int Gap = 6;
 
 QString Length(double units, double scale, const QString& unit) {
   return LengthText(std::round(units), scale) + unit;
@@ -34,7 +47,8 @@ TMeasureReadout MeasureReadout(TFloatPoint start, TFloatPoint end, double scale,
   readout.DY = Length(std::abs(dy), scale, unit);
   readout.Distance = Length(distance, scale, unit);
   const double angle =
-      distance < 0.001 ? 0 : std::acos(std::min(1.0, std::abs(dx) / distance)) * 180 / std::numbers::pi;
+      distance < 0.001 ? 0
+                       : std::acos(std::min(1.0, std::abs(dx) / distance)) * 180 / std::numbers::pi;
   readout.Angle = QLocale().toString(angle, 'g', 3) + QStringLiteral(" \u00B0") +
                   QString(unit.size(), QLatin1Char(' '));
   return readout;
@@ -51,8 +65,8 @@ int MeasureQuadrant(QPoint start, QPoint end, int last) {
   return right ? 3 : 2;
 }
 
-QRect MeasureBox(QPoint end, int quadrant, const QRect& visible) {
-  const int w = TMeasureOverlay::BoxWidth, h = TMeasureOverlay::BoxHeight;
+QRect MeasureBox(QPoint end, int quadrant, const QRect& visible, int width) {
+  const int w = width, h = MeasureBoxHeight;
   const bool left = quadrant == 1 || quadrant == 2;
   const bool above = quadrant == 2 || quadrant == 3;
   const int leftX = end.x() - BoxGap - w, rightX = end.x() + BoxGap;
@@ -89,8 +103,10 @@ void TMeasureOverlay::PaintFigure(QPainter& canvas) const {
   canvas.drawLine(a - QPoint(Arm, 0), a + QPoint(Arm, 0));
   canvas.drawLine(a - QPoint(0, Arm), a + QPoint(0, Arm));
   const int dx = b.x() - a.x(), dy = b.y() - a.y();
-  if (std::abs(dx) > Arm) canvas.drawLine(QPoint(b.x(), a.y()), QPoint(a.x() + (dx > 0 ? Arm : -Arm), a.y()));
-  if (std::abs(dy) > Arm) canvas.drawLine(QPoint(a.x(), b.y()), QPoint(a.x(), a.y() + (dy > 0 ? Arm : -Arm)));
+  if (std::abs(dx) > Arm)
+    canvas.drawLine(QPoint(b.x(), a.y()), QPoint(a.x() + (dx > 0 ? Arm : -Arm), a.y()));
+  if (std::abs(dy) > Arm)
+    canvas.drawLine(QPoint(a.x(), b.y()), QPoint(a.x(), a.y() + (dy > 0 ? Arm : -Arm)));
   canvas.setPen(QPen(Qt::red, 0));
   canvas.drawLine(a, b);
   if (dx == 0 || dy == 0) return;
@@ -104,24 +120,41 @@ void TMeasureOverlay::PaintFigure(QPainter& canvas) const {
   canvas.setPen(Qt::NoPen);
   canvas.setBrush(Qt::blue);
   canvas.drawPie(QRect(a - QPoint(radius, radius), QSize(2 * radius, 2 * radius)),
-                 static_cast<int>(std::lround(base * 16)), static_cast<int>(std::lround(span * 16)));
+                 static_cast<int>(std::lround(base * 16)),
+                 static_cast<int>(std::lround(span * 16)));
+}
+
+namespace {
+struct TReadoutRow {
+  QString Label;
+  QString Value;
+  QColor Color;
+};
+
+std::array<TReadoutRow, 4> ReadoutRows(const TMeasureReadout& readout, int language) {
+  return {{{QStringLiteral("dX:"), readout.DX, Qt::black},
+           {QStringLiteral("dY:"), readout.DY, Qt::black},
+           {UiText(txMeasureDistance, language), readout.Distance, ToQColor(Maroon)},
+           {UiText(txMeasureAngle, language), readout.Angle, ToQColor(Navy)}}};
+}
+} // namespace
+
+int TMeasureOverlay::BoxWidth() const {
+  const QFontMetrics metrics(ReadoutFont());
+  int width = MeasureBoxWidth;
+  for (const TReadoutRow& row : ReadoutRows(Readout, Language))
+    width = std::max(width, LabelLeft + metrics.horizontalAdvance(row.Label) + Gap +
+                                metrics.horizontalAdvance(row.Value) + ValueRight);
+  return width;
 }
 
 void TMeasureOverlay::PaintBox(QPainter& canvas) const {
   canvas.fillRect(Box, ToQColor(Tint));
-  QFont font = canvas.font();
-  font.setPixelSize(11);
-  canvas.setFont(font);
-  const struct {
-    QString Label;
-    const QString& Value;
-    QColor Color;
-  } rows[] = {{QStringLiteral("dX:"), Readout.DX, Qt::black},
-              {QStringLiteral("dY:"), Readout.DY, Qt::black},
-              {UiText(txMeasureDistance, Language), Readout.Distance, ToQColor(Maroon)},
-              {UiText(txMeasureAngle, Language), Readout.Angle, ToQColor(Navy)}};
-  for (size_t i = 0; i < std::size(rows); ++i) {
-    const QRect line(Box.left() + 2, Box.top() + RowTops[i], Box.width() - 6, 14);
+  canvas.setFont(ReadoutFont());
+  const std::array<TReadoutRow, 4> rows = ReadoutRows(Readout, Language);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const QRect line(Box.left() + LabelLeft, Box.top() + RowTops[i],
+                     Box.width() - LabelLeft - ValueRight, 14);
     canvas.setPen(rows[i].Color);
     canvas.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, rows[i].Label);
     canvas.drawText(line, Qt::AlignRight | Qt::AlignVCenter, rows[i].Value);

@@ -26,18 +26,18 @@ TMeasureReadout MeasureReadout(TFloatPoint start, TFloatPoint end, double scale,
 // below, 2 left and above, 3 right and above, facing away from the start. The quadrant used
 // last is left only when the end passes the start by more than 20 pixels.
 int MeasureQuadrant(QPoint start, QPoint end, int last);
-// The read-out box in that quadrant, 20 pixels off the end point on both axes; a box that
-// would leave `visible` goes to the other side on that axis.
-QRect MeasureBox(QPoint end, int quadrant, const QRect& visible);
+// The read-out box: 100 x 62 pixels, wider where its texts need more room.
+constexpr int MeasureBoxWidth = 100;
+constexpr int MeasureBoxHeight = 62;
+// The box in that quadrant, 20 pixels off the end point on both axes; a box that would leave
+// `visible` goes to the other side on that axis.
+QRect MeasureBox(QPoint end, int quadrant, const QRect& visible, int width = MeasureBoxWidth);
 
 // The measuring figure: a tinted rectangle between the points, a cross at the start, legs
 // along the start's row and column, the red line between the points and a blue pie for the
 // angle, with the read-out box.
 class TMeasureOverlay : public TOverlay {
 public:
-  static constexpr int BoxWidth = 100;
-  static constexpr int BoxHeight = 62;
-
   TPageMapping Mapping;
   TFloatPoint Start;
   TFloatPoint End;
@@ -47,6 +47,8 @@ public:
 
   QRect Bounds() const override;
   void Paint(QPainter& canvas) const override;
+  // The width the read-out's rows need, at least the box's usual width.
+  int BoxWidth() const;
 
 private:
   void PaintFigure(QPainter& canvas) const;

@@ -35,7 +35,7 @@ void TMeasureTool::Show() {
   const QPoint start = Overlay.Mapping.ToDevice(Overlay.Start);
   const QPoint end = Overlay.Mapping.ToDevice(Overlay.End);
   Quadrant = MeasureQuadrant(start, end, Quadrant);
-  Overlay.Box = MeasureBox(end, Quadrant, Page.VisibleRect());
+  Overlay.Box = MeasureBox(end, Quadrant, Page.VisibleRect(), Overlay.BoxWidth());
   Page.UpdateOverlay(Overlay);
 }
 

@@ -10,8 +10,8 @@
 #include <cmath>
 
 namespace {
-constexpr long long Steps[] = {1,     2,     10,     20,     100,     200,     1000,
-                               2000,  10000, 20000,  100000, 200000,  1000000, 2000000};
+constexpr long long Steps[] = {1,    2,     10,    20,     100,    200,     1000,
+                               2000, 10000, 20000, 100000, 200000, 1000000, 2000000};
 constexpr int ShortTick = 3;
 constexpr int LongTick = 7;
 constexpr int LabelGap = 2;
@@ -100,12 +100,15 @@ void PaintRuler(QPainter& canvas, const TRulerView& view, const TRulerLook& look
     canvas.setFont(font);
     const QFontMetrics metrics(font);
     canvas.setPen(QPen(Qt::black, 0));
+    const QString unit = QLatin1Char(' ') + UnitName(view.UnitFactor) + QLatin1Char(' ');
+    const int unitWidth = metrics.horizontalAdvance(unit);
     for (const TRulerMark& mark : RulerMarks(view)) {
       line(mark.Pixel, depth - 1, mark.Pixel, depth - (mark.Long ? LongTick : ShortTick));
       if (mark.Label.isEmpty()) continue;
       const int width = metrics.horizontalAdvance(mark.Label);
       const int start = mark.Pixel - width / 2;
-      if (start < 0) continue;
+      // Numbers cut off at either end would be misread.
+      if (start < 0 || start + width > length - unitWidth) continue;
       if (look.Vertical) {
         // The number reads upwards, its top to the ruler's outer edge.
         canvas.save();
@@ -118,8 +121,7 @@ void PaintRuler(QPainter& canvas, const TRulerView& view, const TRulerLook& look
       }
     }
     // The unit at the far end, on the ruler's own background.
-    const QString unit = QLatin1Char(' ') + UnitName(view.UnitFactor) + QLatin1Char(' ');
-    const int width = metrics.horizontalAdvance(unit);
+    const int width = unitWidth;
     if (look.Vertical) {
       canvas.fillRect(QRect(2, length - width, depth - 2, width), look.Background);
       canvas.save();

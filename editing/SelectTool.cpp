@@ -437,8 +437,7 @@ void TSelectTool::EndMagnetLine() {
   Page.HideOverlay(LinePreview);
   TPageData& page = Page.Page();
   const std::vector<float>& lines = MagnetLines(page, GrabbedLine.Axis);
-  if (GrabbedLine.Index >= lines.size() || lines[GrabbedLine.Index] == LinePreview.Position)
-    return;
+  if (GrabbedLine.Index >= lines.size() || lines[GrabbedLine.Index] == LinePreview.Position) return;
   Page.PushUndo();
   TMagnetLineCommands commands(Page);
   // A line dragged off the page goes, and the other picked lines with it.
@@ -612,7 +611,7 @@ void TSelectTool::ShowGrabPointer(QPointF pointer, Qt::KeyboardModifiers modifie
   if (TMagnetLineCommands::Editable())
     if (const auto line = HitMagnetLine(Page.Page(), mapping, device))
       return Page.SetPointer(line->Axis == TMagnetAxis::Vertical ? TPointer::SplitHorizontal
-                                                                  : TPointer::SplitVertical);
+                                                                 : TPointer::SplitVertical);
   if (modifiers & Qt::AltModifier) {
     TElement* hit = Page.HitElement(device);
     if (hit && hit->Selected && HasEditableNodes(*hit) && hit->SegmentAt(device) >= 0)

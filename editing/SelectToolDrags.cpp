@@ -173,9 +173,9 @@ void TSelectTool::DragSegment(QPointF pointer, Qt::KeyboardModifiers modifiers) 
 }
 
 TFloatPoint TSelectTool::SnapSegmentToMagnetLines(TFloatPoint offset,
-                                                 Qt::KeyboardModifiers modifiers) const {
-  const TFloatRect box = NormalizeRect(
-      TFloatRect{NodeStart.X, NodeStart.Y, SegmentEndStart.X, SegmentEndStart.Y});
+                                                  Qt::KeyboardModifiers modifiers) const {
+  const TFloatRect box =
+      NormalizeRect(TFloatRect{NodeStart.X, NodeStart.Y, SegmentEndStart.X, SegmentEndStart.Y});
   return SnapBoxToMagnetLines(Magnets(modifiers), box, offset);
 }
 

@@ -49,8 +49,8 @@ void TSpecialFormTool::Release(QPointF, Qt::KeyboardModifiers) {
   Page.HideOverlay(Frame);
   Page.HideOverlay(Preview);
   Preview.Element = nullptr;
-  const bool tooSmall = std::abs(Corner.X - First.X) < MinFormSize ||
-                        std::abs(Corner.Y - First.Y) < MinFormSize;
+  const bool tooSmall =
+      std::abs(Corner.X - First.X) < MinFormSize || std::abs(Corner.Y - First.Y) < MinFormSize;
   // A table of one cell without frame or texts has nothing to show.
   const bool empty = form.Kind == ekGruppe && static_cast<TGruppe&>(form).Children.empty();
   if (tooSmall || empty) {

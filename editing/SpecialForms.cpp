@@ -35,8 +35,7 @@ TElementPtr Line(size_t points) {
 }
 
 void ShapeTable(TGruppe& group, const TSpecialForm& form, TFloatPoint first, TFloatPoint second) {
-  const TTableLayout layout =
-      TableLayout(first, second, form.Columns, form.Rows, form.TextHeight);
+  const TTableLayout layout = TableLayout(first, second, form.Columns, form.Rows, form.TextHeight);
   size_t child = 0;
   TElementList& children = group.Children;
   if (form.Frame && child < children.size())
@@ -98,7 +97,8 @@ std::vector<TFloatPoint> StarPoints(TFloatPoint first, TFloatPoint second, int s
   points.reserve(static_cast<size_t>(std::max(count, 0)));
   for (int i = 0; i < count; ++i) {
     const int k = i % corners;
-    points.push_back(OnCircle(cx, cy, k % 2 == 1 ? outer : inner, 180.0 / spikes * k + offset + 90));
+    points.push_back(
+        OnCircle(cx, cy, k % 2 == 1 ? outer : inner, 180.0 / spikes * k + offset + 90));
   }
   return points;
 }
@@ -157,7 +157,8 @@ TTableLayout TableLayout(TFloatPoint first, TFloatPoint second, int columns, int
     layout.Lines.push_back({TFloatPoint{x1, y}, TFloatPoint{x2, y}});
   }
   const double cw = std::abs(x2 - x1) / columns, ch = std::abs(y2 - y1) / rows;
-  const int height = std::max(5, static_cast<int>(std::lround(std::min(cw, ch) * textPercent / 100)));
+  const int height =
+      std::max(5, static_cast<int>(std::lround(std::min(cw, ch) * textPercent / 100)));
   const double left = std::min(x1, x2), top = std::min(y1, y2);
   for (int c = 1; c <= columns; ++c)
     for (int r = 1; r <= rows; ++r)

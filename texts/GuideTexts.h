@@ -32,8 +32,7 @@ inline constexpr TUiText txMagnetLinesLocked{
 inline constexpr TUiText txOriginTopLeft{u"Oben links", u"Top left", u"En haut à gauche"};
 inline constexpr TUiText txOriginBottomLeft{u"Unten links", u"Bottom left", u"En bas à gauche"};
 inline constexpr TUiText txOriginTopRight{u"Oben rechts", u"Top right", u"En haut à droite"};
-inline constexpr TUiText txOriginBottomRight{u"Unten rechts", u"Bottom right",
-                                             u"En bas à droite"};
+inline constexpr TUiText txOriginBottomRight{u"Unten rechts", u"Bottom right", u"En bas à droite"};
 
 // The grid menu of the tool bar and of the status bar's grid field.
 inline constexpr TUiText txCmdGridMenu{u"Raster", u"Grid", u"Grille"};

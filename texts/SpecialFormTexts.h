@@ -11,8 +11,7 @@ inline constexpr TUiText txSpecialFormStar{u"Stern", u"Star", u"Etoile"};
 inline constexpr TUiText txSpecialFormTable{u"Tabelle", u"Table", u"Table"};
 inline constexpr TUiText txSpecialFormSine{u"Sinuskurve", u"Sine curve", u"Courbe sinus"};
 inline constexpr TUiText txSpecialFormCorners{u"Ecken:", u"Edges:", u"Bords:"};
-inline constexpr TUiText txSpecialFormOffset{u"Winkeloffset:", u"Angle offset:",
-                                             u"Offset angle:"};
+inline constexpr TUiText txSpecialFormOffset{u"Winkeloffset:", u"Angle offset:", u"Offset angle:"};
 inline constexpr TUiText txSpecialFormAsLine{u"Als Linie", u"As line", u"Comme une ligne"};
 inline constexpr TUiText txSpecialFormAsPolygon{u"Als Polygon", u"As polygon",
                                                 u"Comme un polygone"};
@@ -23,8 +22,7 @@ inline constexpr TUiText txSpecialFormRows{u"Zeilen:", u"Rows:", u"Lignes:"};
 inline constexpr TUiText txSpecialFormFrame{u"Rahmen", u"Frame", u"Cadre"};
 inline constexpr TUiText txSpecialFormTextLabels{u"Textfelder hinterlegen", u"Text labels",
                                                  u"Etiquette texte"};
-inline constexpr TUiText txSpecialFormTextHeight{u"Texthöhe:", u"Text height:",
-                                                 u"Hauteur texte:"};
+inline constexpr TUiText txSpecialFormTextHeight{u"Texthöhe:", u"Text height:", u"Hauteur texte:"};
 inline constexpr TUiText txSpecialFormCellPercent{u"% der Zellenhoehe", u"% of cell height",
                                                   u"% hauteur cellule"};
 inline constexpr TUiText txSpecialFormWaves{u"Schwingungen:", u"Waves:", u"Ondulations:"};
