@@ -10,6 +10,7 @@
 #include "PageTexts.h"
 #include "PartsListTexts.h"
 #include "PrintTexts.h"
+#include "SettingsTexts.h"
 #include "ShellTexts.h"
 
 #include <QKeySequence>
@@ -152,14 +153,9 @@ const TCommandRow Rows[] = {
      CanAddMagnetLine},
     {TCommandId::FixMagnetLines, TMenuId::None, txCmdFixMagnetLines, 0, nullptr, nullptr},
     {TCommandId::HideMagnetLines, TMenuId::None, txCmdHideMagnetLines, 0, nullptr, nullptr},
-    {TCommandId::Grid01, TMenuId::None, txGrid01, 0, nullptr, nullptr},
-    {TCommandId::Grid02, TMenuId::None, txGrid02, 0, nullptr, nullptr},
-    {TCommandId::Grid05, TMenuId::None, txGrid05, 0, nullptr, nullptr},
-    {TCommandId::Grid1, TMenuId::None, txGrid1, 0, nullptr, nullptr},
-    {TCommandId::Grid2, TMenuId::None, txGrid2, 0, nullptr, nullptr},
-    {TCommandId::Grid25, TMenuId::None, txGrid25, 0, nullptr, nullptr},
-    {TCommandId::Grid5, TMenuId::None, txGrid5, 0, nullptr, nullptr},
-    {TCommandId::Grid10, TMenuId::None, txGrid10, 0, nullptr, nullptr},
+    {TCommandId::GeneralSettings, TMenuId::Options, txCmdGeneralSettings, 0, nullptr, nullptr},
+    // The grid page of the settings, for the tool bar's grid button.
+    {TCommandId::GridSettings, TMenuId::None, txGridMenuSettings, 0, ":/icons/grid.svg", nullptr},
 };
 
 const TMenuRow Menus[] = {
@@ -179,13 +175,9 @@ const TCommandId ZoomCommands[] = {TCommandId::ZoomPage, TCommandId::ZoomElement
 const TCommandId AlignCommands[] = {
     TCommandId::AlignTop,   TCommandId::AlignBottom,           TCommandId::AlignLeft,
     TCommandId::AlignRight, TCommandId::AlignHorizontalCentre, TCommandId::AlignVerticalCentre};
-const TCommandId GridCommands[] = {TCommandId::Grid01, TCommandId::Grid02, TCommandId::Grid05,
-                                   TCommandId::Grid1,  TCommandId::Grid2,  TCommandId::Grid25,
-                                   TCommandId::Grid5,  TCommandId::Grid10};
 const TDropDownRow DropDowns[] = {
     {":/icons/zoom.svg", txCmdZoomMenu, ZoomCommands},
     {":/icons/align.svg", txCmdAlignMenu, AlignCommands},
-    {":/icons/grid.svg", txCmdGridMenu, GridCommands},
 };
 
 constexpr TToolBarItem Button(TCommandId id, const TUiText& hint) {
@@ -223,7 +215,8 @@ const TToolBarItem ToolBar[] = {
     Button(TCommandId::Renumber, txCmdRenumberHint),
     Button(TCommandId::PartsList, txPartsListHint),
     Gap,
-    DropDown(2),
+    // Its menu, the grid pitches, comes with the settings.
+    Button(TCommandId::GridSettings, txCmdGridMenu),
     DropDown(0),
 };
 } // namespace

@@ -76,15 +76,9 @@ enum class TCommandId {
   NewHorizontalMagnetLine,
   FixMagnetLines,
   HideMagnetLines,
-  // The grid menu: the current page's pitch.
-  Grid01,
-  Grid02,
-  Grid05,
-  Grid1,
-  Grid2,
-  Grid25,
-  Grid5,
-  Grid10,
+  // Settings.
+  GeneralSettings,
+  GridSettings,
 };
 
 // The menus of the menu bar, in their order. Commands without a menu are reached from the

@@ -36,6 +36,7 @@
 #include "RulerFrame.h"
 #include "ScrollBoxEx.h"
 #include "SettingsBridge.h"
+#include "SettingsCommands.h"
 #include "ShellTexts.h"
 #include "SpecialForms.h"
 #include "StatusBarTexts.h"
@@ -218,6 +219,9 @@ void TForm1::BuildMenus() {
   ExportCommands->Bind();
   UndoCommands = std::make_unique<TUndoCommands>(*this);
   UndoCommands->Bind();
+  SettingsDialog =
+      std::make_unique<TSettingsCommands>(*this, *Prompt, Lang, Options.ComponentEditor);
+  SettingsDialog->Bind();
   GuideCommands = std::make_unique<TGuideCommands>(*this, *Prompt, Lang);
   GuideCommands->Bind();
   BindLibraryCommands(*this, *CommandTable);

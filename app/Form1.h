@@ -35,6 +35,7 @@ class TPrintCommands;
 class TPrompts;
 class TRulerFrame;
 class TScrollBoxEx;
+class TSettingsCommands;
 class TUndoCommands;
 class TWindowInput;
 
@@ -83,6 +84,7 @@ public:
   TFileCommands& Files() { return *FileCommands; }
   TGuideCommands& Guides() { return *GuideCommands; }
   TLibraryPanel& Library() { return *LibraryView; }
+  TSettingsCommands& SettingsCommands() { return *SettingsDialog; }
   // How the element property dialogs open, for the pages and the library panel; the dialogs
   // enter themselves here.
   TPropertyDialogs& PropertyDialogs() { return Properties; }
@@ -103,7 +105,8 @@ public:
   bool QuerySaveChanges();
   // Writes the document under its name, or asks for one.
   bool Save();
-  // The status bar's scale, grid and zoom texts of the current page.
+  // The status bar's snap buttons and the current page's scale, grid and zoom texts.
+  void RefreshSnapButtons();
   void RefreshPageLabels();
 
 protected:
@@ -124,7 +127,6 @@ private:
   void CloseTitleWindow();
 
   // Refreshing the parts of the status bar that follow the settings and the page.
-  void RefreshSnapButtons();
   void RefreshAngleSnapCaptions();
   void RefreshPresetButtons();
   void SetDrawingLocked(bool locked);
@@ -163,6 +165,7 @@ private:
   std::unique_ptr<TUndoCommands> UndoCommands;
   std::unique_ptr<TGuideCommands> GuideCommands;
   TPropertyDialogs Properties;
+  std::unique_ptr<TSettingsCommands> SettingsDialog;
   TAboutBox* TitleWindow = nullptr;
   QTimer FirstShowTimer;
   bool FirstShown = false;

@@ -13,22 +13,14 @@
 #include "Ruler.h"
 #include "RulerFrame.h"
 #include "ScrollBoxEx.h"
+#include "SettingsCommands.h"
 
 #include <QAction>
 #include <QLocale>
 #include <QMenu>
+#include <QToolButton>
 
 namespace {
-// The grid menu's entries and their pitches in drawing units.
-struct TGridEntry {
-  TCommandId Id;
-  int Units;
-};
-constexpr TGridEntry GridEntries[] = {{TCommandId::Grid01, 1}, {TCommandId::Grid02, 2},
-                                      {TCommandId::Grid05, 5}, {TCommandId::Grid1, 10},
-                                      {TCommandId::Grid2, 20}, {TCommandId::Grid25, 25},
-                                      {TCommandId::Grid5, 50}, {TCommandId::Grid10, 100}};
-
 QString OriginText(const char* label, float units) {
   return QLatin1String(label) + QLocale().toString(units / 10.0, 'f', 1);
 }
@@ -39,10 +31,6 @@ TGuideCommands::TGuideCommands(TForm1& window, TPrompts& prompts, int language)
 
 void TGuideCommands::Bind() {
   TCommandTable& table = Window.Commands();
-  for (const TGridEntry& entry : GridEntries) {
-    table.Action(entry.Id).setCheckable(true);
-    table.Bind(entry.Id, [this, units = entry.Units] { SetGrid(units); });
-  }
   table.Bind(TCommandId::NewVerticalMagnetLine, [this] {
     if (TEditor* page = Window.CurrentPage()) page->NewMagnetLine(TMagnetAxis::Vertical);
   });
@@ -71,6 +59,12 @@ void TGuideCommands::AddMenus() {
       lines->addAction(&table.Action(id));
     functions->insertMenu(&table.Action(TCommandId::Renumber), lines);
   }
+  // The tool bar's grid button offers the grid menu of the settings, pitches first.
+  if (QToolButton* grid = table.ToolButton(TCommandId::GridSettings)) {
+    grid->setMenu(&Window.SettingsCommands().GridMenu());
+    grid->setPopupMode(QToolButton::InstantPopup);
+    grid->setFixedSize(27 + 10, 26); // room for the drop-down arrow
+  }
   WireRulers();
   WireOrigin();
 }
@@ -84,22 +78,8 @@ void TGuideCommands::FillState(TCommandState& state) const {
 
 void TGuideCommands::RefreshChecks() {
   TCommandTable& table = Window.Commands();
-  const TEditor* page = Window.CurrentPage();
-  for (const TGridEntry& entry : GridEntries)
-    table.Action(entry.Id).setChecked(page && page->Page().GridPitch == entry.Units);
   table.Action(TCommandId::FixMagnetLines).setChecked(EditorSettings().MagnetLinesFixed);
   table.Action(TCommandId::HideMagnetLines).setChecked(EditorSettings().MagnetLinesHidden);
-}
-
-void TGuideCommands::SetGrid(int units) {
-  TEditor* page = Window.CurrentPage();
-  if (!page) return;
-  const bool changed = page->Page().GridPitch != units;
-  page->SetGridDistance(units);
-  // The pitch is stored with the page.
-  if (changed) page->Model().AfterChange({});
-  Window.RefreshPageLabels();
-  Window.RefreshCommands();
 }
 
 // The rulers.

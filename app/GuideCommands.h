@@ -13,24 +13,20 @@ class TPrompts;
 class TRuler;
 struct TCommandState;
 
-// The drawing aids round the current page: the grid pitches of the tool bar's "Raster", the
-// submenu "Magnetlinien", the rulers with the lines pulled out of them, and the origin
-// button.
+// The drawing aids round the current page: the tool bar's "Raster" button, the submenu
+// "Magnetlinien", the rulers with the lines pulled out of them, and the origin button.
 class TGuideCommands {
 public:
   TGuideCommands(TForm1& window, TPrompts& prompts, int language);
 
   // Binds the commands to the window's command table.
   void Bind();
-  // Puts the submenu into "Funktionen" and wires the rulers and the origin button; after the
-  // menus are built.
+  // Puts the submenu into "Funktionen", gives the grid button its menu and wires the rulers
+  // and the origin button; after the menus and the tool bar are built.
   void AddMenus();
   void FillState(TCommandState& state) const;
-  // Checks the current page's grid and the switches of the magnetic lines.
+  // Checks the switches of the magnetic lines.
   void RefreshChecks();
-
-  // The current page's grid pitch, in drawing units.
-  void SetGrid(int units);
 
   // What a ruler shows of the current page; none without a page.
   std::optional<TRulerView> RulerView(const TRuler& ruler) const;

@@ -34,13 +34,5 @@ inline constexpr TUiText txOriginBottomLeft{u"Unten links", u"Bottom left", u"En
 inline constexpr TUiText txOriginTopRight{u"Oben rechts", u"Top right", u"En haut à droite"};
 inline constexpr TUiText txOriginBottomRight{u"Unten rechts", u"Bottom right", u"En bas à droite"};
 
-// The grid menu of the tool bar and of the status bar's grid field.
+// The tool bar's grid button, whose menu offers the grid pitches.
 inline constexpr TUiText txCmdGridMenu{u"Raster", u"Grid", u"Grille"};
-inline constexpr TUiText txGrid01{u"0,1 mm", u"0.1 mm", u"0,1 mm"};
-inline constexpr TUiText txGrid02{u"0,2 mm", u"0.2 mm", u"0,2 mm"};
-inline constexpr TUiText txGrid05{u"0,5 mm", u"0.5 mm", u"0,5 mm"};
-inline constexpr TUiText txGrid1{u"1 mm", u"1 mm", u"1 mm"};
-inline constexpr TUiText txGrid2{u"2 mm", u"2 mm", u"2 mm"};
-inline constexpr TUiText txGrid25{u"2,5 mm", u"2.5 mm", u"2,5 mm"};
-inline constexpr TUiText txGrid5{u"5 mm", u"5 mm", u"5 mm"};
-inline constexpr TUiText txGrid10{u"10 mm", u"10 mm", u"10 mm"};

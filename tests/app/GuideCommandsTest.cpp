@@ -123,6 +123,7 @@ TEST_F(MainWindowGuides, TheGridDropDownSetsThePitchThatDrawingFollows) {
   ASSERT_TRUE(pitch);
   pitch->trigger();
   EXPECT_EQ(page.Page().GridPitch, 25);
+  emit grid->menu()->aboutToShow();
   EXPECT_TRUE(pitch->isChecked());
   EXPECT_FALSE(MenuAction(grid->menu(), "1 mm")->isChecked());
   EXPECT_EQ(window.Status().L_Raster->text(), "Raster: " + QLocale().toString(2.5, 'f', 1) + " mm");
