@@ -34,7 +34,8 @@ TEST_F(EditorGuides, LinesAreDrawnDashedOverThePageUnlessHidden) {
   // A picked line is drawn in the selection colour.
   Click({501, 100});
   EXPECT_GT(Column(500, SelectionColors().Outline), 100);
-  EXPECT_EQ(Column(500, Blue), 0);
+  // Only where the horizontal line crosses.
+  EXPECT_LE(Column(500, Blue), 1);
   // Hidden: not drawn at all, and nothing picked.
   Editor->MagnetLineCommands().ToggleHidden();
   EXPECT_EQ(Column(500, SelectionColors().Outline) + Column(500, Blue) + Row(300, Blue), 0);
@@ -49,7 +50,8 @@ TEST_F(EditorGuides, ADraggedLineMovesAndDeleteRemovesItBothUndone) {
   // Delete takes the picked line.
   QTest::keyClick(Editor, Qt::Key_Delete);
   EXPECT_TRUE(Page.VerticalMagnetLines.empty());
-  EXPECT_EQ(Column(540, SelectionColors().Outline) + Column(540, Blue), 0);
+  // Only where the horizontal line crosses.
+  EXPECT_LE(Column(540, SelectionColors().Outline) + Column(540, Blue), 1);
   Editor->Undo();
   EXPECT_EQ(Page.VerticalMagnetLines, std::vector<float>{540});
   Editor->Undo();

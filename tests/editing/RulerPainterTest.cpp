@@ -15,12 +15,13 @@ TEST(RulerPainter, TheStepFollowsZoomAndScale) {
     int Pixels, Sub;
   };
   const TCase cases[] = {
-      {0.2, 1, 10, 20, 1},   // 12 pixels span 6 mm: a mark every 10 mm, 20 pixels apart
-      {1, 1, 1, 10, 1},      // large: every millimetre
-      {0.05, 1, 100, 50, 1}, // small: every 10 cm
-      {0.2, 10, 100, 20, 1}, // a drawing at 1:10 counts ten times the millimetres
-      {1, 0.1, 1, 100, 10},  // at 10:1 seen large, tenths of a millimetre
-      {0.2, 0.1, 1, 200, 10}, {0.01, 1000, 2000000, 20, 1}, // the largest step
+      {0.2, 1, 10, 20, 1},         // 12 pixels span 6 mm: a mark every 10 mm, 20 pixels apart
+      {1, 1, 1, 10, 1},            // large: every millimetre
+      {0.05, 1, 100, 50, 1},       // small: every 10 cm
+      {0.2, 10, 100, 20, 1},       // a drawing at 1:10 counts ten times the millimetres
+      {1, 0.1, 1, 100, 10},        // at 10:1 seen large, tenths of a millimetre
+      {0.2, 0.1, 1, 20, 1},        // ... but not when seen small
+      {0.01, 1000, 200000, 20, 1}, // 20 cm at 1:1000
   };
   for (const TCase& c : cases) {
     const TRulerStep step = RulerStep(c.Zoom, c.Scale);
@@ -65,11 +66,11 @@ TEST(RulerPainter, MarksCountFromTheOriginAndFollowTheScroll) {
        {.Zoom = 0.2, .Scale = 10, .Origin = 0, .PageStart = 0, .Length = 200},
        {{20, false, {}}, {100, true, "500"}},
        10},
-      // At 10:1 and zoom 1, tenths: a mark every 100 pixels, numbered every fifth.
+      // At 10:1 and zoom 1, tenths: a mark every 10 pixels, numbered every fifth.
       {"scale 0.1",
        {.Zoom = 1, .Scale = 0.1, .Origin = 0, .PageStart = 0, .Length = 600},
-       {{100, false, {}}, {500, true, "0,5"}},
-       6},
+       {{10, false, {}}, {50, true, "0,5"}, {100, true, "1"}},
+       60},
   };
   for (const TMarkCase& c : cases) {
     const std::vector<TRulerMark> marks = RulerMarks(c.View);

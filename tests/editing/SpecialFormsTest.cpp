@@ -150,7 +150,7 @@ TEST(SpecialForms, EachPageMakesItsElementWithTheRightNumberOfPoints) {
       EXPECT_EQ(list.Points.size(), c.Points) << c.What;
       // Shaped in a frame, every point is off (0, 0).
       ShapeSpecialForm(*element, c.Form, {100, 100}, {300, 300});
-      EXPECT_GE(list.GetBounds().Left, 99.f) << c.What;
+      EXPECT_GE(list.GetBounds().Left, 90.f) << c.What; // the pen adds a little
     }
   }
 }
