@@ -5,6 +5,7 @@
 #include "ComponentTexts.h"
 #include "ExportTexts.h"
 #include "FileCommandTexts.h"
+#include "GuideTexts.h"
 #include "LibraryTexts.h"
 #include "LinkTexts.h"
 #include "NumberingTexts.h"
@@ -52,6 +53,9 @@ bool ClipboardOffersPaste(const TCommandState& s) {
 }
 bool HasSelectionOutsideEditor(const TCommandState& s) {
   return s.HasSelection && !s.ComponentEditor;
+}
+bool CanAddMagnetLine(const TCommandState& s) {
+  return !s.MagnetLinesLocked;
 }
 bool CanAddToLibrary(const TCommandState& s) {
   return s.HasSelectedComponent && !s.ComponentEditor;
@@ -163,11 +167,18 @@ const TCommandRow Rows[] = {
      nullptr},
     {TCommandId::PreviousLibrary, TMenuId::Library, txCmdPreviousLibrary, 0, nullptr, nullptr},
     {TCommandId::NextLibrary, TMenuId::Library, txCmdNextLibrary, 0, nullptr, nullptr},
+    // A submenu of "Funktionen", put in place by the guide commands.
+    {TCommandId::NewVerticalMagnetLine, TMenuId::None, txCmdNewVerticalMagnetLine, 0, nullptr,
+     CanAddMagnetLine},
+    {TCommandId::NewHorizontalMagnetLine, TMenuId::None, txCmdNewHorizontalMagnetLine, 0, nullptr,
+     CanAddMagnetLine},
+    {TCommandId::FixMagnetLines, TMenuId::None, txCmdFixMagnetLines, 0, nullptr, nullptr},
+    {TCommandId::HideMagnetLines, TMenuId::None, txCmdHideMagnetLines, 0, nullptr, nullptr},
     {TCommandId::GeneralSettings, TMenuId::Options, txCmdGeneralSettings, 0, nullptr, nullptr},
     {TCommandId::LinePreset, TMenuId::Options, txCmdLinePreset, 0, nullptr, nullptr},
     {TCommandId::FillPreset, TMenuId::Options, txCmdFillPreset, 0, nullptr, nullptr},
     // The grid page of the settings, for the tool bar's grid button.
-    {TCommandId::GridSettings, TMenuId::None, txGridMenuSettings, 0, nullptr, nullptr},
+    {TCommandId::GridSettings, TMenuId::None, txGridMenuSettings, 0, ":/icons/grid.svg", nullptr},
 };
 
 const TMenuRow Menus[] = {
@@ -232,6 +243,8 @@ const TToolBarItem ToolBar[] = {
     Button(TCommandId::PartsList, txPartsListHint),
     Button(TCommandId::ParentChildColors, txCmdParentChildColors),
     Gap,
+    // Its menu, the grid pitches, comes with the settings.
+    Button(TCommandId::GridSettings, txCmdGridMenu),
     DropDown(0),
 };
 } // namespace

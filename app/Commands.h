@@ -83,6 +83,11 @@ enum class TCommandId {
   // The component editor's own commands.
   EditorOk,
   EditorCancel,
+  // The submenu "Magnetlinien" of "Funktionen".
+  NewVerticalMagnetLine,
+  NewHorizontalMagnetLine,
+  FixMagnetLines,
+  HideMagnetLines,
   // Settings.
   GeneralSettings,
   GridSettings,
@@ -117,6 +122,8 @@ struct TCommandState {
   int SelectedCount = 0;
   bool GroupSelected = false;
   bool MagneticLineSelected = false;
+  // The magnetic lines are hidden or fixed: no new ones.
+  bool MagnetLinesLocked = false;
   // Exactly one element is selected and it is a component.
   bool OnlyComponentSelected = false;
   bool CanUndo = false;

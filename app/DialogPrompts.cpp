@@ -9,6 +9,7 @@
 #include "PagePropertiesDialog.h"
 #include "SortPagesDialog.h"
 #include "StrichstaerkeDlg.h"
+#include "VieleckDlg.h"
 
 #include "FileCommandTexts.h"
 #include "FileFilters.h"
@@ -105,6 +106,14 @@ std::optional<TPageProperties> TDialogPrompts::AskPageProperties(QWidget* parent
   TPagePropertiesDialog dialog(Language, start, parent);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Properties();
+}
+
+std::optional<TSpecialForm> TDialogPrompts::AskSpecialForm(QWidget* parent,
+                                                           const TSpecialForm& start) {
+  TVieleckDlg dialog(Language, start, parent);
+  dialog.OnHelp = [this, &dialog](int topic) { OpenHelp(&dialog, *this, Language, topic); };
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Form();
 }
 
 std::optional<TPenWidthChange> TDialogPrompts::AskPenWidth(QWidget* parent) {

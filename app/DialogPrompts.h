@@ -68,6 +68,7 @@ public:
   std::optional<TPageProperties> AskPageProperties(QWidget* parent,
                                                    const TPageProperties& start) override;
   std::optional<TPenWidthChange> AskPenWidth(QWidget* parent) override;
+  std::optional<TSpecialForm> AskSpecialForm(QWidget* parent, const TSpecialForm& start) override;
   bool OpenInBrowser(const QUrl& url) override;
   std::optional<std::vector<int>> AskPages(QWidget* parent, const QString& title, const QIcon& icon,
                                            const QStringList& captions, int current) override;

@@ -21,6 +21,7 @@
 #include "FileCommands.h"
 #include "FileVersion.h"
 #include "FormSheetBanner.h"
+#include "GuideCommands.h"
 #include "HelpLauncher.h"
 #include "HoverLabel.h"
 #include "LengthFormat.h"
@@ -42,11 +43,13 @@
 #include "RecentFiles.h"
 #include "RelationCommands.h"
 #include "RelationListCommands.h"
+#include "Ruler.h"
 #include "RulerFrame.h"
 #include "ScrollBoxEx.h"
 #include "SettingsBridge.h"
 #include "SettingsCommands.h"
 #include "ShellTexts.h"
+#include "SpecialForms.h"
 #include "StatusBarTexts.h"
 #include "StatusFormat.h"
 #include "TextVariableTexts.h"
@@ -272,6 +275,8 @@ void TForm1::BuildMenus() {
   SettingsDialog =
       std::make_unique<TSettingsCommands>(*this, *Prompt, Lang, Options.ComponentEditor);
   SettingsDialog->Bind();
+  GuideCommands = std::make_unique<TGuideCommands>(*this, *Prompt, Lang);
+  GuideCommands->Bind();
   BindLibraryCommands(*this, *CommandTable);
   CommandTable->Bind(TCommandId::LinePreset, [this] {
     if (EditLinePreset(*Prompt)) RefreshPresetButtons();
@@ -285,6 +290,7 @@ void TForm1::BuildMenus() {
   ClipboardCommands->ConnectToolBar();
   PageCommands->AddMenus();
   FileCommands->AddMenus();
+  GuideCommands->AddMenus();
 }
 
 void TForm1::BuildStatusBar() {
@@ -388,16 +394,16 @@ void TForm1::ConnectPage(TEditor& page) {
   ConnectLibraryToPage(*this, page, !Options.ComponentEditor);
   TEditorEvents& events = page.Events;
   events.OnRulersChanged = [this](TEditor&, bool horizontal, bool vertical) {
-    if (horizontal) RulerArea->PB_Horz->update();
-    if (vertical) RulerArea->PB_Vert->update();
+    RulerArea->Repaint(horizontal, vertical);
   };
   events.OnToolFinished = [this](TEditor&) { SelectStandardTool(); };
   events.OnStatus = [this](TEditor& source, const QString& x, const QString& y,
-                           const QString& third, const QString& fourth, QPoint, double) {
+                           const QString& third, const QString& fourth, QPoint point, double) {
     if (&source != CurrentPage()) return;
     StatusBar->SetPointer(x, y);
     StatusBar->SetDistance(third, fourth);
     RefreshPageLabels();
+    if (GuideCommands) GuideCommands->MarkPointer(point);
   };
   events.OnChange = [this](TEditor&) { RefreshCommands(); };
   events.OnDrawingStateChanged = [this](TEditor& source) { SetDrawingLocked(source.Building); };
@@ -442,13 +448,17 @@ void TForm1::ConnectPage(TEditor& page) {
 void TForm1::CurrentPageChanged(TEditor& page) {
   Panel_Formblatt->setVisible(page.EditLayer() == 1);
   TB_Modus->ShowTool(page.ToolMode);
-  RulerArea->PB_Horz->update();
-  RulerArea->PB_Vert->update();
+  RulerArea->Repaint();
   RefreshPageLabels();
   RefreshCommands();
 }
 
-void TForm1::SelectTool(TToolMode tool) {
+void TForm1::SelectTool(TToolMode tool, bool askForm) {
+  if (tool == tmSpecialForm && askForm) {
+    const std::optional<TSpecialForm> form = Prompt->AskSpecialForm(this, SpecialFormChoice());
+    if (!form) return SelectStandardTool();
+    SpecialFormChoice() = *form;
+  }
   TB_Modus->ShowTool(tool);
   // Dimensions are drawn with the dimensions in sight.
   if (tool == tmDimension && !ElementSettings().ShowDimensions) {
@@ -497,7 +507,9 @@ void TForm1::RefreshCommands() {
   }
   if (ClipboardCommands) ClipboardCommands->FillState(state);
   if (UndoCommands) UndoCommands->FillState(state);
+  if (GuideCommands) GuideCommands->FillState(state);
   CommandTable->Refresh(state);
+  if (GuideCommands) GuideCommands->RefreshChecks();
   if (const TEditor* page = CurrentPage())
     CommandTable->Action(TCommandId::EditFormSheet).setChecked(page->EditLayer() == 1);
 }
@@ -581,8 +593,7 @@ void TForm1::FirstShowTimerFired() {
   if (TEditor* page = CurrentPage()) page->ZoomPage();
   RunDeferredStartActions();
   if (TEditor* page = CurrentPage()) page->show();
-  RulerArea->PB_Horz->update();
-  RulerArea->PB_Vert->update();
+  RulerArea->Repaint();
   Started = true;
 }
 

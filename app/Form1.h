@@ -25,6 +25,7 @@ class TEditor;
 class TExportCommands;
 class TFileCommands;
 class TFormSheetBanner;
+class TGuideCommands;
 class TLibraryPanel;
 class TLibraryPrompts;
 class TLinkCommands;
@@ -92,6 +93,7 @@ public:
   TRelationListCommands& RelationLists() { return *RelationListCommands; }
   QWidget& LibraryPanel() { return *Bibo_panel; }
   TFileCommands& Files() { return *FileCommands; }
+  TGuideCommands& Guides() { return *GuideCommands; }
   TLibraryPanel& Library() { return *LibraryView; }
   TSettingsCommands& SettingsCommands() { return *SettingsDialog; }
   // How the element property dialogs open, for the pages and the library panel; the dialogs
@@ -107,8 +109,10 @@ public:
   bool StartupDone() const { return Started; }
   bool SettingsWritten() const { return SettingsSaved; }
 
-  // Presses the tool's button and gives the current page the tool.
-  void SelectTool(TToolMode tool);
+  // Presses the tool's button and gives the current page the tool. The special-form tool
+  // asks for its form first, unless `askForm` is clear, and a cancelled dialog gives the
+  // standard tool.
+  void SelectTool(TToolMode tool, bool askForm = true);
   void SelectStandardTool();
   void UpdateTitle();
   // Applies the commands' enabling rules to the current page.
@@ -185,6 +189,7 @@ private:
   std::unique_ptr<TRelationCommands> RelationCommands;
   std::unique_ptr<TRelationListCommands> RelationListCommands;
   std::unique_ptr<TComponentCommands> ComponentCommands;
+  std::unique_ptr<TGuideCommands> GuideCommands;
   TPropertyDialogs Properties;
   std::unique_ptr<TSettingsCommands> SettingsDialog;
   TAboutBox* TitleWindow = nullptr;

@@ -8,6 +8,7 @@
 #include "PageFormat.h"
 #include "PenWidthChange.h"
 #include "PropertyPrompts.h"
+#include "SpecialForms.h"
 
 #include <QString>
 #include <QStringList>
@@ -91,6 +92,10 @@ public:
   // How the pen widths of the selection change; nothing when cancelled. The dialog keeps
   // the values last chosen.
   virtual std::optional<TPenWidthChange> AskPenWidth(QWidget* parent) = 0;
+  // The special-form dialog, opened with `start` (its page included); nothing when
+  // cancelled.
+  virtual std::optional<TSpecialForm> AskSpecialForm(QWidget* parent,
+                                                     const TSpecialForm& start) = 0;
   // Hands a web page, a document or a folder to the desktop, which opens it with the default
   // application for its kind; false when there is none to take it.
   virtual bool OpenInBrowser(const QUrl& url) = 0;

@@ -182,6 +182,8 @@ void TEditor::paintEvent(QPaintEvent* event) {
 }
 
 void TEditor::PaintEditorMarks(QPainter& canvas) {
+  // The handles stay on top of the lines.
+  PaintGuides(canvas);
   SelectionHandles.Paint(canvas, Mapping());
   if (ReferencePointMode) RefMarker.Paint(canvas, Mapping());
 }
@@ -270,6 +272,7 @@ void TEditor::DeselectAll() {
   if (ElementSettings().ShowParentChild && Events.OnClearRelations) Events.OnClearRelations(*this);
   for (const TElementPtr& element : PageData->Elements)
     Select(*element, false);
+  MagnetLineCommands().Unhighlight();
   FireChange();
 }
 

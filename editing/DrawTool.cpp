@@ -24,14 +24,6 @@
 namespace {
 constexpr TColor Navy = 0x800000;
 
-// The second corner of a figure held to a square with Shift: the larger extent decides, and
-// each axis keeps its own sign, so the square grows along the diagonal the pointer points to.
-TFloatPoint SquareCorner(TFloatPoint first, TFloatPoint corner) {
-  const float dx = corner.X - first.X, dy = corner.Y - first.Y;
-  if (std::abs(dx) >= std::abs(dy)) return {corner.X, first.Y + dx};
-  return {first.X + dy, corner.Y};
-}
-
 // The angle of a segment as the status bar shows it: folded into 0 .. 90 degrees.
 double FoldedAngle(TFloatPoint from, TFloatPoint to) {
   double a = Angle(from, to) * 180 / std::numbers::pi;
@@ -40,6 +32,12 @@ double FoldedAngle(TFloatPoint from, TFloatPoint to) {
   return std::abs(a);
 }
 } // namespace
+
+TFloatPoint SquareCorner(TFloatPoint first, TFloatPoint corner) {
+  const float dx = corner.X - first.X, dy = corner.Y - first.Y;
+  if (std::abs(dx) >= std::abs(dy)) return {corner.X, first.Y + dx};
+  return {first.X + dy, corner.Y};
+}
 
 void TDrawTool::Press(QPointF pointer, Qt::KeyboardModifiers modifiers) {
   Page.ApplyMapping();

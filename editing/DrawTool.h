@@ -10,6 +10,11 @@
 
 class TPointListElement;
 
+// The second corner of a figure held to a square (Shift): the larger extent decides, and
+// the signed difference goes to both axes, so the square grows along the diagonal the
+// pointer points to.
+TFloatPoint SquareCorner(TFloatPoint first, TFloatPoint corner);
+
 // The tools that create elements with the mouse: rectangles, circles and text rectangles by
 // press, drag and release (a text rectangle then opens its dialog); open polylines, polygons and
 // Bezier curves by one click per point, ended with the right button or Esc; connection dots by a

@@ -20,6 +20,10 @@ struct TEditorSettings {
   bool ConnectionSnap = true;
   int AngleSnap = 450;         // tenths of a degree, 0 off
   int RotationAngleSnap = 150; // tenths of a degree, 0 off
+  // The magnetic lines of every page are hidden (neither drawn nor attracting), or fixed
+  // (drawn grey, neither grabbed nor moved). Kept while the program runs, never stored.
+  bool MagnetLinesHidden = false;
+  bool MagnetLinesFixed = false;
 
   // What the rotate and scale dialogs offer: the values last entered while the program runs.
   double LastRotateAngle = 90;   // degrees

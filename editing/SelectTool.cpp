@@ -10,6 +10,7 @@
 #include "HandleDrag.h"
 #include "Kontakt.h"
 #include "LengthFormat.h"
+#include "MagnetLineCommands.h"
 #include "NodeEdit.h"
 #include "PageData.h"
 #include "PointListElement.h"
@@ -71,6 +72,7 @@ void TSelectTool::Press(QPointF pointer, Qt::KeyboardModifiers modifiers) {
     return;
   }
   if (PressOnHandles(device, modifiers)) return;
+  if (PressOnMagnetLine(device)) return;
   if (TElement* hit = Page.HitElement(device)) return PressOnElement(*hit, device, modifiers);
   if (!(modifiers & Qt::ShiftModifier)) {
     Page.DeselectAll();
@@ -104,6 +106,21 @@ bool TSelectTool::PressOnHandles(QPoint device, Qt::KeyboardModifiers modifiers)
   }
   Page.HideSizeHandles();
   Page.HideNodeHandles();
+  return true;
+}
+
+bool TSelectTool::PressOnMagnetLine(QPoint device) {
+  if (!TMagnetLineCommands::Editable()) return false;
+  const TPageData& page = Page.Page();
+  const std::optional<TMagnetLineRef> line = HitMagnetLine(page, Page.Mapping(), device);
+  if (!line) return false;
+  Page.DeselectAll();
+  Page.Handles().RotateMode = false;
+  TMagnetLineCommands(Page).Highlight(*line);
+  GrabbedLine = *line;
+  LinePreview.Axis = line->Axis;
+  LinePreview.Position = MagnetLines(page, line->Axis)[line->Index];
+  Drag = TDrag::MagnetLine;
   return true;
 }
 
@@ -179,6 +196,9 @@ void TSelectTool::Move(QPointF pointer, Qt::KeyboardModifiers modifiers) {
     break;
   case TDrag::Marker:
     DragMarker(pointer, modifiers);
+    break;
+  case TDrag::MagnetLine:
+    DragMagnetLine(pointer, modifiers);
     break;
   case TDrag::None:
     break;
@@ -325,8 +345,8 @@ TSnapTargets TSelectTool::Targets() const {
 
 TMagnetLines TSelectTool::Magnets(Qt::KeyboardModifiers modifiers) const {
   TMagnetLines lines;
-  // Ctrl places freely, past the lines too.
-  if (modifiers & Qt::ControlModifier) return lines;
+  // Ctrl places freely, past the lines too; hidden lines pull nothing.
+  if ((modifiers & Qt::ControlModifier) || EditorSettings().MagnetLinesHidden) return lines;
   const TPageData& page = Page.Page();
   lines.Horizontal = &page.HorizontalMagnetLines;
   lines.Vertical = &page.VerticalMagnetLines;
@@ -426,6 +446,42 @@ void TSelectTool::DragFrame(QPointF pointer) {
     Page.UpdateOverlay(Frame);
 }
 
+void TSelectTool::DragMagnetLine(QPointF pointer, Qt::KeyboardModifiers modifiers) {
+  FirstMove = false;
+  const TPageData& page = Page.Page();
+  const std::vector<float>& lines = MagnetLines(page, GrabbedLine.Axis);
+  if (GrabbedLine.Index >= lines.size()) return;
+  const float start = lines[GrabbedLine.Index];
+  const TFloatPoint travel = Travel(pointer);
+  float position = 0;
+  if (GrabbedLine.Axis == TMagnetAxis::Horizontal)
+    position = Page.SnapToGrid({0, start + travel.Y}, modifiers).Y;
+  else
+    position = Page.SnapToGrid({start + travel.X, 0}, modifiers).X;
+  if (position == LinePreview.Position && LinePreview.Shown()) return;
+  LinePreview.Position = position;
+  LinePreview.Mapping = Page.Mapping();
+  LinePreview.Page = LinePreview.Mapping.PageRect(page.Width, page.Height);
+  if (LinePreview.Shown())
+    Page.UpdateOverlay(LinePreview);
+  else
+    Page.ShowOverlay(LinePreview);
+}
+
+void TSelectTool::EndMagnetLine() {
+  Page.HideOverlay(LinePreview);
+  TPageData& page = Page.Page();
+  const std::vector<float>& lines = MagnetLines(page, GrabbedLine.Axis);
+  if (GrabbedLine.Index >= lines.size() || lines[GrabbedLine.Index] == LinePreview.Position) return;
+  Page.PushUndo();
+  TMagnetLineCommands commands(Page);
+  // A line dragged off the page goes, and the other picked lines with it.
+  if (!MagnetLineOnPage(page, GrabbedLine.Axis, LinePreview.Position))
+    commands.DeleteHighlighted(false);
+  else
+    commands.MoveLine(GrabbedLine, LinePreview.Position);
+}
+
 bool TSelectTool::Readout(QString& third, QString& fourth) const {
   if (!Down || FirstMove) return false;
   switch (Drag) {
@@ -468,6 +524,9 @@ void TSelectTool::Release(QPointF /*pointer*/, Qt::KeyboardModifiers modifiers) 
       break;
     case TDrag::Marker:
       EndMarker();
+      break;
+    case TDrag::MagnetLine:
+      EndMagnetLine();
       break;
     case TDrag::Frame:
     case TDrag::None:
@@ -597,6 +656,10 @@ void TSelectTool::ShowGrabPointer(QPointF pointer, Qt::KeyboardModifiers modifie
     const int size = handles.Sizer.HandleAt(device, mapping, handles.RotateMode);
     if (size >= 0) return Page.SetPointer(SizePointer(size, handles.RotateMode));
   }
+  if (TMagnetLineCommands::Editable())
+    if (const auto line = HitMagnetLine(Page.Page(), mapping, device))
+      return Page.SetPointer(line->Axis == TMagnetAxis::Vertical ? TPointer::SplitHorizontal
+                                                                 : TPointer::SplitVertical);
   if (modifiers & Qt::AltModifier) {
     TElement* hit = Page.HitElement(device);
     if (hit && hit->Selected && HasEditableNodes(*hit) && hit->SegmentAt(device) >= 0)

@@ -6,6 +6,7 @@
 #include "ElementPreview.h"
 #include "GridAlignment.h"
 #include "LinkHover.h"
+#include "MagnetLines.h"
 #include "MagnetSnap.h"
 #include "ReferenceMarker.h"
 #include "RubberBand.h"
@@ -73,12 +74,14 @@ private:
   void ShowGrabPointer(QPointF pointer, Qt::KeyboardModifiers modifiers);
   void ShowHoverInfo(TElement* hit);
 
-  enum class TDrag { None, Move, Node, Segment, Resize, Shear, Rotate, Frame, Marker };
+  enum class TDrag { None, Move, Node, Segment, Resize, Shear, Rotate, Frame, Marker, MagnetLine };
 
   // A press on a size or node handle starts dragging it.
   bool PressOnHandles(QPoint device, Qt::KeyboardModifiers modifiers);
   void PressOnElement(TElement& element, QPoint device, Qt::KeyboardModifiers modifiers);
   bool GrabLabel(TBauteil& component, QPoint device);
+  // A press on a magnetic line picks it and starts dragging it.
+  bool PressOnMagnetLine(QPoint device);
 
   void StartPreview(const std::vector<TElement*>& elements);
   void SetHidden(bool hidden);
@@ -95,6 +98,7 @@ private:
   void DragRotate(QPointF pointer, Qt::KeyboardModifiers modifiers);
   void DragFrame(QPointF pointer);
   void DragMarker(QPointF pointer, Qt::KeyboardModifiers modifiers);
+  void DragMagnetLine(QPointF pointer, Qt::KeyboardModifiers modifiers);
 
   void EndMove();
   void EndNode();
@@ -102,6 +106,7 @@ private:
   void EndTransform();
   void EndFrame(Qt::KeyboardModifiers modifiers);
   void EndMarker();
+  void EndMagnetLine();
 
   void ShowMoveCross();
   void ShowRotateMarks(TFloatPoint pointer);
@@ -112,6 +117,8 @@ private:
   // The offset of a moving selection after connection, grid snap and connection snap again.
   TFloatPoint SnapMoveOffset(TFloatPoint offset, Qt::KeyboardModifiers modifiers);
   TMagnetLines Magnets(Qt::KeyboardModifiers modifiers) const;
+  // The offset of a dragged segment with the box of its two nodes pulled onto near lines.
+  TFloatPoint SnapSegmentToMagnetLines(TFloatPoint offset, Qt::KeyboardModifiers modifiers) const;
   void ShowMarkers(const std::vector<TFloatPoint>& points);
   void HideMarkers();
   void ShowBand();
@@ -154,6 +161,9 @@ private:
   TFloatPoint MarkerStart;
   TFloatPoint MarkerTarget;
   TReferenceMarkerPreview MarkerPreview;
+  // A magnetic line: the line, and where it lands.
+  TMagnetLineRef GrabbedLine;
+  TMagnetLinePreview LinePreview;
 
   TElementPreview Preview;
   TSelector Frame;

@@ -13,6 +13,7 @@
 struct TPageData;
 struct TReferenceMarker;
 struct TSelectionHandles;
+class TMagnetHighlight;
 class TOverlay;
 class TPropertyPrompts;
 
@@ -76,6 +77,8 @@ public:
   virtual void SetSelectionHidden(bool hidden) = 0;
 
   virtual TSelectionHandles& Handles() = 0;
+  // Which of the page's magnetic lines are picked.
+  virtual TMagnetHighlight& MagnetHighlight() = 0;
   virtual void ShowSizeHandles() = 0;
   virtual void ShowNodeHandles() = 0;
   virtual void HideSizeHandles() = 0;
@@ -115,6 +118,8 @@ public:
   virtual bool LabelGrabbed() const { return false; }
   // Pasted elements hang on the pointer, not yet placed.
   virtual bool PlacingElements() const { return false; }
+  // The part of the page the user sees, in device pixels.
+  virtual QRect VisibleRect() const = 0;
   // Where the pointer may go while elements hang on it.
   virtual QPointF ConfinedPointer(QPointF pointer) const { return pointer; }
   // One zoom step in or out that centres the point.

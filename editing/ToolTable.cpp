@@ -3,9 +3,11 @@
 
 #include "DimensionTool.h"
 #include "DrawTool.h"
+#include "MeasureTool.h"
 #include "PlacingTool.h"
 #include "SelectTool.h"
 #include "TextTool.h"
+#include "SpecialFormTool.h"
 #include "ToolTexts.h"
 #include "ZoomTool.h"
 
@@ -100,8 +102,7 @@ const TToolTable& StandardTools() {
        .SecondHelp = &txKeysSpaceOnly,
        .Pointer = TPointer::SpecialForm,
        .Crosshair = true,
-       // Still to be written.
-       .Make = {}},
+       .Make = Making<TSpecialFormTool>()},
       {.Tool = tmPolygon,
        .Tag = 4,
        .Icon = ":/icons/tool_polygon.svg",
@@ -188,8 +189,7 @@ const TToolTable& StandardTools() {
        .SecondHelp = &txKeysGridOnly,
        .Pointer = TPointer::None,
        .Crosshair = true,
-       // Still to be written.
-       .Make = {}},
+       .Make = Making<TMeasureTool>()},
       // Set by paste and duplicate, never by a button; it keeps whatever pointer there is.
       {.Tool = tmPlacing, .Pointer = std::nullopt, .Make = Making<TPlacingTool>()},
   });

@@ -154,6 +154,8 @@ TEST_F(MainWindowInput, KeysOfThePageWorkWhereverTheFocusIs) {
 
 TEST_F(MainWindowInput, ModeButtonsChooseTheToolAndShowItsHelp) {
   TForm1& window = Start();
+  // The special form is chosen in its dialog first.
+  Prompts.SpecialFormAnswer = TSpecialForm{};
   for (const TModeButton& mode : ModeButtons()) {
     QAbstractButton* button = window.ModeBar().Button(mode.Tool);
     ASSERT_TRUE(button);

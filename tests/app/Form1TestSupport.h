@@ -81,6 +81,13 @@ public:
     PropertiesShown.push_back(start);
     return PropertiesAnswer;
   }
+  // The special-form dialog: what it was opened with, and the answer.
+  std::vector<TSpecialForm> SpecialFormStarts;
+  std::optional<TSpecialForm> SpecialFormAnswer;
+  std::optional<TSpecialForm> AskSpecialForm(QWidget*, const TSpecialForm& start) override {
+    SpecialFormStarts.push_back(start);
+    return SpecialFormAnswer;
+  }
   std::optional<TPenWidthChange> PenWidthAnswer;
   std::optional<TPenWidthChange> AskPenWidth(QWidget*) override { return PenWidthAnswer; }
   bool OpenInBrowser(const QUrl& url) override {
