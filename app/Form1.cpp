@@ -6,8 +6,8 @@
 #include "AboutBox.h"
 #include "ClipboardCommands.h"
 #include "CommandTable.h"
-#include "ComponentCommands.h"
 #include "CommandTexts.h"
+#include "ComponentCommands.h"
 #include "ComponentStatusBar.h"
 #include "DialogPrompts.h"
 #include "DividerSplitter.h"
@@ -160,6 +160,9 @@ void TForm1::ConnectPropertyDialogs(TDialogPrompts& dialogs) {
     TExtendedTextDlg dialog(Lang, text, DocPages->Model().Document().UserVariables, UserTexts(),
                             parent);
     return dialog.exec() == QDialog::Accepted ? std::optional(dialog.Text()) : std::nullopt;
+  };
+  dialogs.PropertyDialogBoxes().OnFillTargets = [this](QMenu& menu, const TText* edited) {
+    AddLinkTargetPages(menu, DocPages->Model().Document(), edited);
   };
 }
 
