@@ -90,6 +90,8 @@ int Renumber(const TCli& cli, const QStringList& arguments) {
   if (const TFileError error =
           SaveDocumentFile(options.Out, document, TFileVariant::Document, true))
     return Report(cli, error, CliCannotWrite);
-  cli.Out << UiText(txCliRenumbered, l, QString::number(numbered)) << "\n";
+  cli.Out << (numbered == 1 ? UiText(txCliRenumberedOne, l)
+                            : UiText(txCliRenumbered, l, QString::number(numbered)))
+          << "\n";
   return CliOk;
 }

@@ -4,6 +4,7 @@
 #include "ComponentLinks.h"
 #include "DocumentStream.h"
 #include "FileVersion.h"
+#include "ReadErrorTexts.h"
 #include "Stream.h"
 #include "TextExpansion.h"
 
@@ -23,9 +24,8 @@ constexpr qsizetype MinPageRecord = MinLibraryPageRecord + 8;
 
 int32_t ReadLastPageIndex(TStreamReader& stream, qsizetype minRecord) {
   const int32_t last = stream.ReadI32();
-  if (last < 0)
-    throw TReadError(QStringLiteral("the page count %1 is negative").arg(int64_t(last) + 1));
-  stream.CheckCount(int64_t(last) + 1, minRecord, "page");
+  if (last < 0) throw TReadError(txReadNegativePages, int64_t(last) + 1);
+  stream.CheckCount(int64_t(last) + 1, minRecord, txReadItemPages);
   return last;
 }
 

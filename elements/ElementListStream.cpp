@@ -3,6 +3,7 @@
 
 #include "Kreis.h"
 #include "Linie.h"
+#include "ReadErrorTexts.h"
 #include "Stream.h"
 
 #include <algorithm>
@@ -48,9 +49,7 @@ class TNestingGuard {
 public:
   explicit TNestingGuard(TStreamReader& stream) : Stream(stream) {
     if (++Stream.Depth > MaxNestingDepth)
-      throw TReadError(QStringLiteral("element lists are nested more than %1 deep at offset %2")
-                           .arg(MaxNestingDepth)
-                           .arg(Stream.Position()));
+      throw TReadError(txReadNested, MaxNestingDepth, Stream.Position());
   }
   ~TNestingGuard() { --Stream.Depth; }
   TNestingGuard(const TNestingGuard&) = delete;
@@ -81,9 +80,7 @@ TElementPtr ReadElement(TStreamReader& stream, const TElementReadContext& contex
   const qsizetype offset = stream.Position();
   const uint8_t code = stream.ReadU8();
   TElementPtr element = CreateElement(code);
-  if (!element)
-    throw TReadError(
-        QStringLiteral("unknown element kind %1 at offset %2").arg(code & 0x7F).arg(offset));
+  if (!element) throw TReadError(txReadUnknownKind, code & 0x7F, offset);
   element->OnTextChanged = context.OnTextChanged;
   element->OnGetScale = context.OnGetScale;
   element->OnRestoreMapping = context.OnRestoreMapping;
@@ -105,7 +102,7 @@ void ReadElementList(TStreamReader& stream, TElementList& into,
   if (lastIndex < 0) return;
   const int64_t count = int64_t(lastIndex) + 1;
   // Every element takes at least its kind byte.
-  stream.CheckCount(count, 1, "element");
+  stream.CheckCount(count, 1, txReadItemElements);
   for (int64_t i = 0; i < count; ++i) {
     TElementPtr element = ReadElement(stream, context);
     // A circle without points is left over from damaged drawings: it is dropped.

@@ -4,6 +4,7 @@
 #include "BmpFile.h"
 #include "DefaultStyles.h"
 #include "FileVersion.h"
+#include "ReadErrorTexts.h"
 #include "SVG.h"
 #include "Stream.h"
 #include "ViewState.h"
@@ -68,9 +69,10 @@ bool TPixelBitmap::LoadFromFile(const QString& path, TFloatPoint topLeft) {
     dpiY = info.DpiY;
     bmp = bytes;
   } else {
-    const QImage jpeg = DecodeJpeg(bytes);
-    if (jpeg.isNull()) return false;
-    bmp = EncodeBmp(jpeg, JpegDpi, JpegDpi);
+    // JPEG, PNG and GIF pictures count as 100 dots per inch and are kept as a BMP.
+    const QImage picture = DecodePictureFile(bytes);
+    if (picture.isNull()) return false;
+    bmp = EncodeBmp(picture, JpegDpi, JpegDpi);
   }
   if (!SetBmp(bmp)) return false;
   const float w = static_cast<float>(Picture.width() * 254.0 / dpiX);
@@ -182,15 +184,13 @@ void TPixelBitmap::WriteToStream(TStreamWriter& stream) const {
 void TPixelBitmap::ReadFromStream(TStreamReader& stream) {
   ReadCommonRecord(stream);
   const qsizetype pictureAt = stream.Position();
-  auto fail = [&](const QString& why) {
-    throw TReadError(QStringLiteral("the bitmap at offset %1 %2").arg(pictureAt).arg(why));
-  };
+  auto fail = [&](const TUiText& why, auto... more) { throw TReadError(why, pictureAt, more...); };
   if (FileVersion < 60) {
     const float l = stream.ReadCoordinate(), t = stream.ReadCoordinate(),
                 r = stream.ReadCoordinate(), b = stream.ReadCoordinate();
     Points = {{l, t}, {r, t}, {r, b}, {l, b}};
     RoundPoints();
-    if (!SetBmp(ReadBmpFile(stream))) fail(QStringLiteral("is not a readable picture"));
+    if (!SetBmp(ReadBmpFile(stream))) fail(txReadBitmapUnreadable);
     return;
   }
   for (TFloatPoint& p : Points)
@@ -198,25 +198,23 @@ void TPixelBitmap::ReadFromStream(TStreamReader& stream) {
   if (FileVersion < 70) {
     if (stream.ReadBool()) {
       const int32_t length = stream.ReadI32();
-      stream.CheckCount(length, 1, "JPEG byte");
+      stream.CheckCount(length, 1, txReadItemJpegBytes);
       QByteArray jpeg(length, Qt::Uninitialized);
       stream.ReadBytes(jpeg.data(), length);
       const QImage image = DecodeJpeg(jpeg);
-      if (image.isNull() || !SetBmp(EncodeBmp(image, JpegDpi, JpegDpi)))
-        fail(QStringLiteral("holds a JPEG picture that cannot be read"));
+      if (image.isNull() || !SetBmp(EncodeBmp(image, JpegDpi, JpegDpi))) fail(txReadBitmapJpeg);
     } else if (!SetBmp(ReadBmpFile(stream))) {
-      fail(QStringLiteral("is not a readable picture"));
+      fail(txReadBitmapUnreadable);
     }
     return;
   }
   if (!View().SnapshotMode) {
     const qint64 bound = std::min(MaxPictureBytes, stream.Remaining() * MaxInflateRatio + 64);
     const QByteArray framed = ZlibInflate(stream, bound);
-    if (framed.size() < 4) fail(QStringLiteral("has no picture"));
+    if (framed.size() < 4) fail(txReadBitmapEmpty);
     const int32_t length = qFromLittleEndian<int32_t>(framed.constData());
-    if (length < 0 || length > framed.size() - 4)
-      fail(QStringLiteral("claims %1 picture bytes").arg(length));
-    if (!SetBmp(framed.mid(4, length))) fail(QStringLiteral("is not a readable picture"));
+    if (length < 0 || length > framed.size() - 4) fail(txReadBitmapClaims, length);
+    if (!SetBmp(framed.mid(4, length))) fail(txReadBitmapUnreadable);
   }
   PictureID = stream.ReadI32();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ZlibStream.h"
 
+#include "ReadErrorTexts.h"
 #include "Stream.h"
 
 #include <climits>
@@ -22,8 +23,7 @@ QByteArray ZlibInflate(TStreamReader& stream, qint64 maxOutput) {
   const qsizetype available = std::min<qsizetype>(stream.Remaining(), UINT_MAX);
 
   z_stream z{};
-  if (inflateInit(&z) != Z_OK)
-    throw TReadError(QStringLiteral("the picture data cannot be unpacked"));
+  if (inflateInit(&z) != Z_OK) throw TReadError(txReadUnpack);
   z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(stream.Peek()));
   z.avail_in = static_cast<uInt>(available);
   QByteArray out;
@@ -44,8 +44,7 @@ QByteArray ZlibInflate(TStreamReader& stream, qint64 maxOutput) {
   }
   const qsizetype consumed = available - z.avail_in;
   inflateEnd(&z);
-  if (result != Z_STREAM_END)
-    throw TReadError(QStringLiteral("the picture data at offset %1 is damaged").arg(start));
+  if (result != Z_STREAM_END) throw TReadError(txReadPictureDamaged, start);
   stream.Skip(consumed);
   return out;
 }

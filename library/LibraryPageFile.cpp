@@ -6,6 +6,7 @@
 #include "DocumentFile.h"
 #include "DocumentStream.h"
 #include "LibraryEntries.h"
+#include "ReadErrorTexts.h"
 #include "SafeFileWriter.h"
 #include "Stream.h"
 
@@ -36,9 +37,10 @@ TFileError LoadLibraryPage(const QString& path, TPageData& page) {
     if (ReadLibraryBytes(bytes, read, &loaded) == TReadOutcome::ForeignFile)
       return {TFileError::ForeignFile, path, {}};
   } catch (const TReadError& e) {
-    return {TFileError::Damaged, path, e.Message()};
+    return {TFileError::Damaged, path, e.Message(), e.Reason()};
   } catch (const std::bad_alloc&) {
-    return {TFileError::Damaged, path, QStringLiteral("it needs more memory than there is")};
+    const TReasonText reason(txReadNoMemory);
+    return {TFileError::Damaged, path, reason.In(lgEnglish), reason};
   }
   page.Name = read.Name;
   page.Height = read.Height;
