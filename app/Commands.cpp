@@ -9,6 +9,7 @@
 #include "PageTexts.h"
 #include "PartsListTexts.h"
 #include "PrintTexts.h"
+#include "SettingsTexts.h"
 #include "ShellTexts.h"
 
 #include <QKeySequence>
@@ -141,6 +142,9 @@ const TCommandRow Rows[] = {
     {TCommandId::AddToLibrary, TMenuId::Components, txCmdAddToLibrary, 0, nullptr, CanAddToLibrary},
     {TCommandId::PreviousLibrary, TMenuId::Library, txCmdPreviousLibrary, 0, nullptr, nullptr},
     {TCommandId::NextLibrary, TMenuId::Library, txCmdNextLibrary, 0, nullptr, nullptr},
+    {TCommandId::GeneralSettings, TMenuId::Options, txCmdGeneralSettings, 0, nullptr, nullptr},
+    // The grid page of the settings, for the tool bar's grid button.
+    {TCommandId::GridSettings, TMenuId::None, txGridMenuSettings, 0, nullptr, nullptr},
 };
 
 const TMenuRow Menus[] = {

@@ -71,6 +71,9 @@ enum class TCommandId {
   AddToLibrary,
   PreviousLibrary,
   NextLibrary,
+  // Settings.
+  GeneralSettings,
+  GridSettings,
 };
 
 // The menus of the menu bar, in their order. Commands without a menu are reached from the

@@ -34,6 +34,7 @@
 #include "RulerFrame.h"
 #include "ScrollBoxEx.h"
 #include "SettingsBridge.h"
+#include "SettingsCommands.h"
 #include "ShellTexts.h"
 #include "StatusBarTexts.h"
 #include "StatusFormat.h"
@@ -215,6 +216,9 @@ void TForm1::BuildMenus() {
   ExportCommands->Bind();
   UndoCommands = std::make_unique<TUndoCommands>(*this);
   UndoCommands->Bind();
+  SettingsDialog =
+      std::make_unique<TSettingsCommands>(*this, *Prompt, Lang, Options.ComponentEditor);
+  SettingsDialog->Bind();
   BindLibraryCommands(*this, *CommandTable);
   const auto refresh = [this] { RefreshCommands(); };
   CommandTable->BuildMenus(*menuBar(), refresh);

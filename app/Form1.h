@@ -34,6 +34,7 @@ class TPrintCommands;
 class TPrompts;
 class TRulerFrame;
 class TScrollBoxEx;
+class TSettingsCommands;
 class TUndoCommands;
 class TWindowInput;
 
@@ -81,6 +82,7 @@ public:
   QWidget& LibraryPanel() { return *Bibo_panel; }
   TFileCommands& Files() { return *FileCommands; }
   TLibraryPanel& Library() { return *LibraryView; }
+  TSettingsCommands& SettingsCommands() { return *SettingsDialog; }
   // How the element property dialogs open, for the pages and the library panel; the dialogs
   // enter themselves here.
   TPropertyDialogs& PropertyDialogs() { return Properties; }
@@ -99,6 +101,9 @@ public:
   bool QuerySaveChanges();
   // Writes the document under its name, or asks for one.
   bool Save();
+  // The status bar's snap buttons and the current page's scale, grid and zoom texts.
+  void RefreshSnapButtons();
+  void RefreshPageLabels();
 
 protected:
   void showEvent(QShowEvent* event) override;
@@ -118,10 +123,8 @@ private:
   void CloseTitleWindow();
 
   // Refreshing the parts of the status bar that follow the settings and the page.
-  void RefreshSnapButtons();
   void RefreshAngleSnapCaptions();
   void RefreshPresetButtons();
-  void RefreshPageLabels();
   void SetDrawingLocked(bool locked);
 
   void AskZoom();
@@ -157,6 +160,7 @@ private:
   std::unique_ptr<TExportCommands> ExportCommands;
   std::unique_ptr<TUndoCommands> UndoCommands;
   TPropertyDialogs Properties;
+  std::unique_ptr<TSettingsCommands> SettingsDialog;
   TAboutBox* TitleWindow = nullptr;
   QTimer FirstShowTimer;
   bool FirstShown = false;

@@ -92,6 +92,7 @@ struct TDimensionPresets {
   int Fonthoehe = 32;
   bool Font_Bold = false;
   bool Font_Italic = false;
+  bool operator==(const TDimensionPresets&) const = default;
 };
 
 struct TSettings {

@@ -31,6 +31,8 @@ std::optional<QString> ReadLibraryPageName(const QString& path) {
 
 std::vector<TLibraryPageRef> ScanLibraryFolder(const QString& folder, QStringList* skipped) {
   std::vector<TLibraryPageRef> pages;
+  // An empty path would list the working folder.
+  if (folder.isEmpty()) return pages;
   QDir dir(folder);
   if (!dir.exists()) return pages;
   // Name filters follow the file system's letter case; the extension is matched here instead.
@@ -60,6 +62,8 @@ QString NextLibraryFileName(const QString& folder) {
 }
 
 QString LibraryFolderPath(const TBiboEintrag& entry) {
+  // A record whose folder was never chosen names no folder, not the root.
+  if (entry.Folder.isEmpty()) return {};
   QString folder = QDir::fromNativeSeparators(entry.Folder);
   if (!folder.endsWith(u'/')) folder += u'/';
   return folder;

@@ -28,7 +28,7 @@ std::optional<QString> ReadLibraryPageName(const QString& path);
 // "LIB1.LIB", "LIB2.LIB" ... in the folder: the first whose file does not exist yet.
 QString NextLibraryFileName(const QString& folder);
 
-// The folder of an entry, ending in '/'.
+// The folder of an entry, ending in '/'; empty for an entry without a folder.
 QString LibraryFolderPath(const TBiboEintrag& entry);
 
 // Page names hold at most this many characters.

@@ -177,6 +177,36 @@ void TLibraryPanel::SwitchFolder(int index) {
     Prompt.Tell(this, UiText(txLibFolderMissing, Lang, FolderList[index].Folder));
 }
 
+void TLibraryPanel::SetFolders(std::vector<TBiboEintrag> folders, int active, bool showActive) {
+  FolderList = std::move(folders);
+  if (FolderList.empty()) {
+    Active = 0;
+    CurrentFolder.clear();
+    Bibo->Clear();
+    PageList.clear();
+    FillPageSelector();
+    return;
+  }
+  active = std::clamp(active, 0, int(FolderList.size()) - 1);
+  if (!showActive || LibraryFolderPath(FolderList[active]) == CurrentFolder) {
+    Active = active;
+    return;
+  }
+  SwitchFolder(active);
+  if (!PageList.empty()) LoadPage(0);
+}
+
+void TLibraryPanel::Rescan() {
+  const int index = CurrentPageIndex();
+  const QString shown =
+      index >= 0 && index < int(PageList.size()) ? PageList[index].Path : QString();
+  ScanFolder();
+  if (PageList.empty()) return;
+  const auto found = std::find_if(PageList.begin(), PageList.end(),
+                                  [&](const TLibraryPageRef& page) { return page.Path == shown; });
+  LoadPage(found != PageList.end() ? int(found - PageList.begin()) : 0);
+}
+
 void TLibraryPanel::ScanFolder() {
   Bibo->Clear();
   QStringList skipped;

@@ -46,6 +46,13 @@ public:
 
   // Makes the folder active and lists its pages; an index outside the list does nothing.
   void SwitchFolder(int index);
+  // Takes a changed list of folders (the settings' library page). With `showActive`, when the
+  // active record names another folder than the one shown, that folder is listed and its
+  // first page loaded; otherwise the view stays as it is. Without folders it shows nothing.
+  void SetFolders(std::vector<TBiboEintrag> folders, int active, bool showActive);
+  // Lists the active folder again after files changed behind the panel's back, keeping the
+  // page shown when its file is still there.
+  void Rescan();
   void ScanFolder();
   // Selects the page and reads it into the view.
   void LoadPage(int index);

@@ -6,6 +6,7 @@
 #include "ComponentNumbers.h"
 #include "DocumentFileIO.h"
 #include "ElementWalk.h"
+#include "TextExpansion.h"
 
 #include <algorithm>
 
@@ -18,12 +19,15 @@ void TDocumentModel::AfterChange(TDocumentChange change) {
       RebuildParentChildLinks(Doc, change.Arrived);
   }
   // Texts. Identifiers carry their page's number while the switch is on, so a page that
-  // came, went or moved, or the switch itself, changes them. The expansion of text
-  // variables follows the same changes and goes here.
+  // came, went or moved, or the switch itself, changes them.
   const bool identifiers =
       change.PageNumbersSwitched || (change.PagesChanged && Doc.ComponentPageNumbers);
-  if (identifiers) RelayoutIdentifiers();
-  if ((identifiers || change.TextsChanged) && OnTextsRefreshed) OnTextsRefreshed();
+  if (identifiers || change.TextsChanged) {
+    // Expanded, not merely laid out again: a text set anew without its page would show its
+    // variables, and an identifier its bare text.
+    TTextExpander(Doc).RefreshTexts();
+    if (OnTextsRefreshed) OnTextsRefreshed();
+  }
   if (change.Modified) Doc.Modified = true;
 }
 
@@ -34,14 +38,6 @@ std::vector<const TElementList*> TDocumentModel::NumberingLists(const TPageData&
 bool TDocumentModel::InDocument(const TPageData& page) const {
   return std::any_of(Doc.Pages.begin(), Doc.Pages.end(),
                      [&](const auto& each) { return each.get() == &page; });
-}
-
-void TDocumentModel::RelayoutIdentifiers() {
-  for (const auto& page : Doc.Pages)
-    for (TBauteil* component : CollectComponents(page->Elements)) {
-      TText& text = component->IdentifierText;
-      text.Relayout(text.Text, text.Font, text.Alignment, text.TextHeight());
-    }
 }
 
 // Files.

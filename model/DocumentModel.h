@@ -44,9 +44,9 @@ public:
   const TDocument& Document() const { return Doc; }
 
   // What must follow a change: the arrived components are linked with their parents and
-  // children; texts are refreshed (identifiers showing page numbers are laid out again,
-  // and this is where the expansion of text variables belongs); the document is marked
-  // modified. OnTextsRefreshed tells the pages to repaint.
+  // children; texts are refreshed (every text of the document is expanded again, so that
+  // identifiers show their pages' numbers and texts their variables); the document is
+  // marked modified. OnTextsRefreshed tells the pages to repaint.
   void AfterChange(TDocumentChange change);
   std::function<void()> OnTextsRefreshed;
 
@@ -98,7 +98,6 @@ public:
 private:
   bool Step(TPageData& page, const TElementReadContext& context, bool undo);
   bool InDocument(const TPageData& page) const;
-  void RelayoutIdentifiers();
 
   TDocument Doc;
   std::map<const TPageData*, TUndoHistory> Histories;

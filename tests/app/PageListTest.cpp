@@ -169,23 +169,23 @@ TEST_F(PageList, SortingFollowsTheListAndKeepsTheCurrentPage) {
   ExpectConsistent(window);
 }
 
-TEST_F(PageList, IdentifiersAreLaidOutAgainOnlyWithPageNumbers) {
+TEST_F(PageList, IdentifiersFollowTheirPagesNumberOnlyWithPageNumbers) {
   TForm1& window = Start();
   TDocumentPages& pages = window.Pages();
   auto component = std::make_unique<TBauteil>();
-  int expanded = 0;
-  component->IdentifierText.OnTextChanged = [&](TElement&) { ++expanded; };
+  component->IdentifierText.IsIdentifier = true;
+  component->IdentifierText.SetText("K1");
   TBauteil& placed = *component;
+  const QString& shown = placed.IdentifierText.ShownText;
   pages.Document().Pages[0]->Elements.push_back(std::move(component));
   for (const bool numbers : {false, true}) {
     SCOPED_TRACE(numbers);
     pages.Document().ComponentPageNumbers = numbers;
-    expanded = 0;
     pages.NewPage("Vorn", 0);
-    EXPECT_EQ(expanded, numbers ? 1 : 0);
+    EXPECT_EQ(shown, numbers ? "2K1" : "K1");
     pages.SwitchTo(0);
     pages.DeleteCurrentPage();
-    EXPECT_EQ(expanded, numbers ? 2 : 0);
+    EXPECT_EQ(shown, numbers ? "1K1" : "K1");
   }
   EXPECT_EQ(pages.Document().Pages[0]->Elements[0].get(), static_cast<TElement*>(&placed));
 
@@ -194,10 +194,9 @@ TEST_F(PageList, IdentifiersAreLaidOutAgainOnlyWithPageNumbers) {
   const QString old = dir.filePath("alt.blt");
   ASSERT_TRUE(WriteFileSafely(
       old, DocumentBuilder(50).I32(0).I32(0).Page("Alt", 5).Switches(false, true).Bytes(), false));
-  expanded = 0;
   ASSERT_FALSE(pages.InsertPageFile(old, 1));
   EXPECT_FALSE(pages.Document().ComponentPageNumbers);
-  EXPECT_EQ(expanded, 1);
+  EXPECT_EQ(shown, "K1");
   EXPECT_EQ(pages.Document().Pages[1]->Name, QStringLiteral("Alt"));
 }
 

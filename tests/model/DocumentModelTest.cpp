@@ -191,6 +191,26 @@ TEST_F(DocumentModel, TextsAreRefreshedWhenPagesOrTheSwitchChange) {
   }
 }
 
+TEST_F(DocumentModel, IdentifiersShowThePageNumbersOfTheirPagesAfterAChange) {
+  TBauteil& parent = *ComponentOn(*First, true);
+  TBauteil& child = *ComponentOn(*Second, false);
+  parent.IdentifierText.SetText("K1");
+  child.IdentifierText.SetText("<PARENT_ID>.1");
+  Model.Document().ComponentPageNumbers = true;
+  TDocumentChange switched;
+  switched.PageNumbersSwitched = true;
+  Model.AfterChange(std::move(switched));
+  EXPECT_EQ(parent.IdentifierText.ShownText, "1K1");
+  EXPECT_EQ(child.IdentifierText.ShownText, "1K1.1");
+  // The pages change places: the numbers follow.
+  std::swap(Model.Document().Pages[0], Model.Document().Pages[1]);
+  TDocumentChange moved;
+  moved.PagesChanged = true;
+  Model.AfterChange(std::move(moved));
+  EXPECT_EQ(parent.IdentifierText.ShownText, "2K1");
+  EXPECT_EQ(child.IdentifierText.ShownText, "2K1.1");
+}
+
 TEST_F(DocumentModel, AReadDocumentIsLinkedAndLeavesNoHistory) {
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("family.vlt7"));

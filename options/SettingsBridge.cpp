@@ -2,8 +2,10 @@
 #include "SettingsBridge.h"
 
 #include "DefaultStyles.h"
+#include "DimensionPresets.h"
 #include "EditorSettings.h"
 #include "ElementSettings.h"
+#include "PixelBitmap.h"
 #include "Settings.h"
 
 namespace {
@@ -43,9 +45,12 @@ void ApplySettings(const TSettings& settings, int language) {
   elements.TextAntiAliasing = g.TextAntiAliasing;
   elements.ShowParentChild = g.ShowParentChild;
   elements.TextFont = FontOf(settings.TextPresets[tpText]);
+  elements.TextRectFont = FontOf(settings.TextPresets[tpTextRect]);
   elements.ContactFont = FontOf(settings.TextPresets[tpKontakt]);
   elements.ValueFont = FontOf(settings.TextPresets[tpWert]);
   elements.IdentifierFont = FontOf(settings.TextPresets[tpBez]);
+  elements.DimensionStyle = DimensionStyleOf(settings.Dimensions);
+  BitmapOptions().Compress = g.BMPZLib;
 
   CurrentLineStyle() = settings.LinePreset;
   CurrentShapeStyle() = settings.ShapePreset;
@@ -67,7 +72,9 @@ void CollectSettings(TSettings& settings) {
   const TElementSettings& elements = ElementSettings();
   g.TextAntiAliasing = elements.TextAntiAliasing;
   g.ShowParentChild = elements.ShowParentChild;
+  g.BMPZLib = BitmapOptions().Compress;
   TakeFont(settings.TextPresets[tpText], elements.TextFont);
+  TakeFont(settings.TextPresets[tpTextRect], elements.TextRectFont);
   TakeFont(settings.TextPresets[tpKontakt], elements.ContactFont);
   TakeFont(settings.TextPresets[tpWert], elements.ValueFont);
   TakeFont(settings.TextPresets[tpBez], elements.IdentifierFont);
