@@ -129,6 +129,7 @@ TEST_F(FormSheetCommands, RemovingAndLoadingAreOneUndoStepEach) {
   TEditor& editor = Page();
   TPageData& page = editor.Page();
   AddLine(page, 30, true);
+  window.RefreshCommands();
   Prompts.FileNames = {file};
   RunCommand(window, TCommandId::SaveFormSheet);
   page.Elements.clear();
@@ -155,9 +156,10 @@ TEST_F(FormSheetCommands, RemovingAndLoadingAreOneUndoStepEach) {
   EXPECT_EQ(Ends(page, false), std::vector<float>({2}));
 
   selectSheet();
+  window.RefreshCommands();
   Prompts.FileNames = {file};
   RunCommand(window, TCommandId::LoadFormSheet);
-  EXPECT_EQ(Ends(page, true), std::vector<float>({30}));
+  EXPECT_EQ(Ends(page, true), std::vector<float>({30})) << Prompts.Told.join(u'\n').toStdString();
   EXPECT_FALSE(editor.SizeHandlesVisible());
   EXPECT_FALSE(editor.NodeHandlesVisible());
   EXPECT_EQ(editor.Handles().Changer.Element, nullptr);

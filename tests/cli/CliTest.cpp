@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -394,16 +395,18 @@ TEST(Cli, RenderWithoutAZoomFitsALargePageAndSaysSo) {
   QTemporaryDir dir;
   const QString in = dir.filePath("a0.vlt7"), out = dir.filePath("a0.png");
   // An A0 page lying, 11890 x 8410 pixels at zoom 1: more than a picture may have.
-  ASSERT_TRUE(WriteFileSafely(
-      in,
-      DocumentBuilder(70).Variables({}).Switches(false, true).I32(0).I32(0).Page("A0", 1).Bytes(),
-      false));
+  TDocument document;
+  TPageData& page = document.AddPage(QStringLiteral("A0"));
+  page.Width = 1189;
+  page.Height = 841;
+  ASSERT_FALSE(SaveDocumentFile(in, document, TFileVariant::Document, true));
   const CliRun run = RunTool({"--lang", "de", "render", in, out});
   ASSERT_EQ(run.Exit, 0) << run.Err.toStdString();
   EXPECT_EQ(run.Err,
             "velto-cli: Blatt 1 wird mit Zoom 0,81 gezeichnet, dem gr\u00f6\u00dften bis 1, "
             "bei dem es in ein Bild passt\n");
-  EXPECT_EQ(QImage(out).size(), QSize(9631, 6812));
+  // Read from its header: the picture is larger than Qt decodes by default.
+  EXPECT_EQ(QImageReader(out).size(), QSize(9631, 6812));
   // A zoom asked for is kept, or refused.
   const CliRun asked = RunTool({"--lang", "en", "render", in, out, "--zoom", "1"});
   EXPECT_EQ(asked.Exit, 1);
