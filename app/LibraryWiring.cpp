@@ -12,11 +12,12 @@
 #include "Prompts.h"
 #include "StarterLibrary.h"
 
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
-// The library's messages through the window's own prompts, for a window whose prompts are
-// not dialogs; what those cannot ask is answered with Cancel.
+// The library's questions and messages through the window's own prompts, so that what the
+// window shows, or what a test answers, also serves the library.
 class TWindowLibraryPrompts : public TLibraryPrompts {
 public:
   explicit TWindowLibraryPrompts(TPrompts& prompts) : Window(prompts) {}
@@ -29,11 +30,15 @@ public:
   bool AskYesNo(QWidget* parent, const QString& text) override {
     return Window.AskYesNo(parent, text);
   }
-  std::optional<QString> AskPageName(QWidget*, const QString&) override { return std::nullopt; }
+  std::optional<QString> AskPageName(QWidget* parent, const QString& start) override {
+    return Window.AskLibraryPageName(parent, start);
+  }
   void ShowPageInfo(QWidget* parent, const QString& text) override {
     Window.Tell(parent, text, TPrompts::TSeverity::Information);
   }
-  void OpenFolder(const QString&) override {}
+  void OpenFolder(const QString& folder) override {
+    Window.OpenInBrowser(QUrl::fromLocalFile(folder));
+  }
 
 private:
   TPrompts& Window;
@@ -64,9 +69,17 @@ void TForm1::ReadLibrarySettings() {
   LibraryView->ApplySettings(Config.Bibo);
 }
 
+void AddToLibrary(TForm1& window, const TEditor& page) {
+  // The library file keeps the copies' texts as they show on the page they come from, which
+  // is the current page.
+  TTextExpander& expander = window.Pages().Model().Expander();
+  const TExpansionModeScope asCurrentPage(expander, TExpansionMode::AsCurrentPage);
+  window.Library().AddFromDrawing(page.Page(), expander.HandlerWithoutPage());
+}
+
 void BindLibraryCommands(TForm1& window, TCommandTable& commands) {
   commands.Bind(TCommandId::AddToLibrary, [&window] {
-    if (TEditor* page = window.CurrentPage()) window.Library().AddFromDrawing(page->Page());
+    if (TEditor* page = window.CurrentPage()) AddToLibrary(window, *page);
   });
   commands.Bind(TCommandId::PreviousLibrary, [&window] { window.Library().PreviousPage(); });
   commands.Bind(TCommandId::NextLibrary, [&window] { window.Library().NextPage(); });
@@ -80,5 +93,5 @@ void ConnectLibraryToPage(TForm1& window, TEditor& page, bool offered) {
     menu.AddToLibrary->setVisible(TLibraryPanel::HasSelectedComponent(page.Page()));
   });
   QObject::connect(menu.AddToLibrary, &QAction::triggered, &menu,
-                   [&window, &page] { window.Library().AddFromDrawing(page.Page()); });
+                   [&window, &page] { AddToLibrary(window, page); });
 }

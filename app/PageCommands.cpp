@@ -149,8 +149,11 @@ void TPageCommands::LoadPage() {
   const QString path = Prompt.AskFileName(&Window, false, Window.Settings().General.VLT_Verz,
                                           UiText(txPageFileFilter, Lang), QStringLiteral("blt"));
   if (path.isEmpty()) return;
-  if (const TFileError error = Window.Pages().InsertPageFile(path, position))
+  if (const TFileError error =
+          Window.Pages().InsertPageFile(path, position, Window.FileReadOptions()))
     Prompt.Tell(&Window, FileErrorText(error, Lang), TPrompts::TSeverity::Error);
+  else
+    TellReadNotes(path);
   Changed();
 }
 
@@ -159,7 +162,8 @@ void TPageCommands::SavePage() {
                                           UiText(txPageFileFilter, Lang), QStringLiteral("blt"));
   if (path.isEmpty()) return;
   if (const TFileError error =
-          SaveDocumentFile(path, Window.Pages().Document(), TFileVariant::PageFile, true))
+          SaveDocumentFile(path, Window.Pages().Document(), TFileVariant::PageFile,
+                           Window.Settings().General.Dateiinfo))
     Prompt.Tell(&Window, FileErrorText(error, Lang), TPrompts::TSeverity::Error);
 }
 
@@ -182,7 +186,7 @@ void TPageCommands::LoadFormSheet() {
   // form sheet as it was.
   TDocumentModel& model = Window.Pages().Model();
   TPageData sheet;
-  TDocumentReadOptions options;
+  TDocumentReadOptions options = Window.FileReadOptions();
   options.ContextForPage = [page](TPageData&) { return page->ReadContext(); };
   if (const TFileError error = model.LoadFormSheet(path, sheet, options)) {
     Prompt.Tell(&Window, FileErrorText(error, Lang), TPrompts::TSeverity::Error);
@@ -191,6 +195,12 @@ void TPageCommands::LoadFormSheet() {
   page->Commands().ReplaceFormSheet(std::move(sheet.Elements));
   folder = QFileInfo(path).absolutePath() + u'/';
   Changed();
+  TellReadNotes(path);
+}
+
+void TPageCommands::TellReadNotes(const QString& path) {
+  const QString text = ReadNotesText(path, Window.Pages().Document().ReadNotes, Lang);
+  if (!text.isEmpty()) Prompt.Tell(&Window, text, TPrompts::TSeverity::Warning);
 }
 
 void TPageCommands::SaveFormSheet() {
@@ -199,7 +209,8 @@ void TPageCommands::SaveFormSheet() {
                                           QStringLiteral("sbk"));
   if (path.isEmpty()) return;
   if (const TFileError error =
-          SaveDocumentFile(path, Window.Pages().Document(), TFileVariant::FormSheet, true)) {
+          SaveDocumentFile(path, Window.Pages().Document(), TFileVariant::FormSheet,
+                           Window.Settings().General.Dateiinfo)) {
     Prompt.Tell(&Window, FileErrorText(error, Lang), TPrompts::TSeverity::Error);
     return;
   }

@@ -143,6 +143,8 @@ void TSettingsCommands::Refresh(const TSettingsChanges& changes) {
     Prompt.Tell(&Window, FileErrorText(changes.TextConstantsError, Lang),
                 TPrompts::TSeverity::Error);
   Window.RefreshPageLabels();
+  // The switch for page numbers is a step that the current page can undo.
+  if (changes.PageNumbers) Window.RefreshCommands();
   if (!changes.Repaint()) return;
   if (TEditor* page = Window.CurrentPage()) {
     page->HideOverlays();
@@ -153,8 +155,7 @@ void TSettingsCommands::Refresh(const TSettingsChanges& changes) {
 
 // The rulers draw the grid, the scale and the unit of the current page.
 void TSettingsCommands::RepaintRulers() {
-  Window.Rulers().PB_Horz->update();
-  Window.Rulers().PB_Vert->update();
+  Window.Rulers().Repaint();
 }
 
 void TSettingsCommands::ChangeAllDimensions(const TDimensionPresets& presets) {

@@ -37,7 +37,7 @@ TEditor::TEditor(TPageData* page, QWidget* parent, TCanvasServices services)
       DocumentModel(services.Model ? services.Model : OwnedModel.get()),
       ToolTable(services.Tools ? services.Tools : &StandardTools()),
       OwnedPrompts(services.Prompts ? nullptr : std::make_unique<TCanvasDialogs>(this)),
-      PropertyDialogs(services.Properties),
+      PropertyDialogs(services.Properties), ElementPrompts(services.PropertyPrompts),
       EditCommands(*this, services.Prompts ? services.Prompts : OwnedPrompts.get()),
       PageMenu(new TPageContextMenu(*this)), NodesMenu(new TNodeMenu(*this)),
       OverlayLayer([this](const QRect& r) { update(r); }) {
@@ -182,7 +182,10 @@ void TEditor::paintEvent(QPaintEvent* event) {
 }
 
 void TEditor::PaintEditorMarks(QPainter& canvas) {
+  // The handles stay on top of the lines.
+  PaintGuides(canvas);
   SelectionHandles.Paint(canvas, Mapping());
+  if (ReferencePointMode) RefMarker.Paint(canvas, Mapping());
 }
 
 // References.
@@ -193,9 +196,9 @@ void TEditor::ConnectElement(TElement& element) {
 
 TElementReadContext TEditor::ReadContext() {
   TElementReadContext context;
-  context.OnTextChanged = [this](TElement& text) {
-    if (Events.OnExpandText) Events.OnExpandText(text, false);
-  };
+  // The document expands the variables of the page's texts; a page outside it shows them as
+  // typed.
+  context.OnTextChanged = DocumentModel->Expander().HandlerFor(*PageData);
   context.OnGetScale = [this] { return PageData->Scale; };
   // Drawn for output (a picture, a print), the elements keep the output's mapping, which
   // the screen's would replace after the first of them.
@@ -270,6 +273,7 @@ void TEditor::DeselectAll() {
     Events.OnClearRelations(*this);
   for (const TElementPtr& element : PageData->Elements)
     Select(*element, false);
+  MagnetLineCommands().Unhighlight();
   FireChange();
 }
 
@@ -409,8 +413,4 @@ void TEditor::FireChange() {
 
 void TEditor::InfoText(const QString& first, TColor color, const QString& second) {
   if (Events.OnInfoText) Events.OnInfoText(*this, first, color, second);
-}
-
-void TEditor::ElementsRemoving() {
-  if (Events.OnElementsRemoved) Events.OnElementsRemoved(*this);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Color.h"
+#include "Text.h"
 
 #include <QPoint>
 #include <QString>
@@ -9,7 +10,6 @@
 
 class TBauteil;
 class TEditor;
-class TElement;
 
 // What a page canvas tells the main window. Each is called only when set.
 struct TEditorEvents {
@@ -31,8 +31,6 @@ struct TEditorEvents {
   // Hover information for the identifier and value fields, in the given colour.
   std::function<void(TEditor&, const QString& first, TColor color, const QString& second)>
       OnInfoText;
-  // A text element's text was set and its variables need expanding.
-  std::function<void(TElement& text, bool flag)> OnExpandText;
   // The component properties dialog has closed.
   TNotify OnComponentChanged;
   // Selected elements are about to be deleted, or the page is destroyed.
@@ -45,10 +43,12 @@ struct TEditorEvents {
   std::function<void(TEditor&, const QString& message)> OnMessage;
   // Ctrl+Tab in the standard tool.
   TNotify OnNextPage;
-  // A double click on the hovered link.
-  TNotify OnFollowLink;
-  // The pointer is on the target tag of a link target.
-  TNotify OnLinkHover;
+  // A double click on a link part of a text (the target tag, the internal-link tag or the
+  // external-link band).
+  std::function<void(TEditor&, TText&, TLinkPart)> OnFollowLink;
+  // The pointer rests on the target tag of a link target: the label to show, the text that
+  // links to it.
+  std::function<QString(TEditor&, TText&)> OnLinkHover;
   // The selection is being cleared while the parent-child view is on.
   TNotify OnClearRelations;
   // A component's selection changed while the parent-child view is on.

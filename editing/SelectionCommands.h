@@ -46,7 +46,8 @@ public:
   void UngroupSelection();
   // Turns every selected component back into the elements of its body.
   void DissolveComponents();
-  // Deletes the selected elements but those whose existence is locked.
+  // Deletes the selected elements but those whose existence is locked, and the picked
+  // magnetic lines.
   void DeleteSelection();
   void SelectAll();
   // The page's form sheet gives way to `sheet` (none: it just goes) in one step of undo;
@@ -56,7 +57,8 @@ public:
   // selected; false when there is none.
   bool SelectNext(bool backwards);
   // Moves the selection one grid step, or one unit with Ctrl or grid snap off, unless it
-  // would leave the page. `direction` is one of Qt::Key_Left, _Right, _Up, _Down.
+  // would leave the page; without a selection the picked magnetic lines. `direction` is
+  // one of Qt::Key_Left, _Right, _Up, _Down.
   void MoveSelectionByKey(int direction, Qt::KeyboardModifiers modifiers = {});
   // Asks for a colour and gives it to the selection.
   void RecolorSelection();

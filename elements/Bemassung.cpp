@@ -528,8 +528,12 @@ void TBemassung::ReadFromStream(TStreamReader& stream) {
   for (TFloatPoint* p : {&P1, &P2, &P3, &TextHandle})
     *p = stream.ReadPoint();
   Offset = stream.ReadF64();
-  if (!(std::fabs(Offset) <= MaxCoordinate))
-    throw TReadError(txReadDimensionDistance, Offset, stream.Position() - 8);
+  // A distance no drawing has makes the dimension one that cannot be shown, as a coordinate
+  // would.
+  if (!(std::fabs(Offset) <= MaxCoordinate)) {
+    stream.BadCoordinate = true;
+    Offset = 0;
+  }
   Diameter = stream.ReadBool();
   Automatic = stream.ReadBool();
   FixedValue = stream.ReadSizedString(MaxValueChars);

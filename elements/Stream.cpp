@@ -45,8 +45,9 @@ double TStreamReader::ReadF64() {
 
 float TStreamReader::ReadCoordinate() {
   const float v = ReadF32();
-  if (!(std::fabs(v) <= MaxCoordinate)) throw TReadError(txReadCoordinate, double(v), Pos - 4);
-  return v;
+  if (std::fabs(v) <= MaxCoordinate) return v;
+  BadCoordinate = true;
+  return 0;
 }
 
 TFloatPoint TStreamReader::ReadPoint() {

@@ -11,11 +11,6 @@ inline constexpr TUiText txReadEndsEarly{
     u"die Daten enden zu früh (%1 Bytes verlangt an Position %2 von %3)",
     u"the data ends too early (%1 bytes wanted at offset %2 of %3)",
     u"les données se terminent trop tôt (%1 octets demandés à la position %2 sur %3)"};
-// %1: the value, %2: the offset.
-inline constexpr TUiText txReadCoordinate{
-    u"die Koordinate %1 an Position %2 liegt außerhalb jeder Zeichnung",
-    u"the coordinate %1 at offset %2 is beyond any drawing",
-    u"la coordonnée %1 à la position %2 est hors de tout dessin"};
 // %1: the number of characters, %2: the offset.
 inline constexpr TUiText txReadTextLength{u"ein Text gibt an Position %2 %1 Zeichen an",
                                           u"a text claims %1 characters at offset %2",
@@ -41,15 +36,16 @@ inline constexpr TUiText txReadItemMagneticLines{u"Magnetlinien", u"magnetic lin
 inline constexpr TUiText txReadItemDescriptionChars{
     u"Zeichen der Beschreibung", u"description character", u"caractères de la description"};
 inline constexpr TUiText txReadItemJpegBytes{u"JPEG-Bytes", u"JPEG byte", u"octets JPEG"};
-// %1: the count.
-inline constexpr TUiText txReadNegativePages{u"die Anzahl der Blätter %1 ist negativ",
-                                             u"the page count %1 is negative",
-                                             u"le nombre de pages %1 est négatif"};
 
 // %1: the version text as read.
 inline constexpr TUiText txReadVersionText{u"der Versionstext \"%1\" ist keine Zahl",
                                            u"the version text \"%1\" is not a number",
                                            u"le texte de version \"%1\" n´est pas un nombre"};
+// %1: the offset.
+inline constexpr TUiText txReadElementBeyond{
+    u"das Element an Position %1 liegt außerhalb jeder Zeichnung",
+    u"the element at offset %1 lies beyond any drawing",
+    u"l´élément à la position %1 est hors de tout dessin"};
 // %1: the kind code, %2: the offset.
 inline constexpr TUiText txReadUnknownKind{u"unbekannte Elementart %1 an Position %2",
                                            u"unknown element kind %1 at offset %2",
@@ -63,11 +59,6 @@ inline constexpr TUiText txReadNested{
 inline constexpr TUiText txReadDimensionType{u"eine Bemaßung unbekannter Art %1 an Position %2",
                                              u"a dimension of unknown type %1 at offset %2",
                                              u"une cote de type inconnu %1 à la position %2"};
-// %1: the distance, %2: the offset.
-inline constexpr TUiText txReadDimensionDistance{
-    u"der Abstand %1 der Maßlinie an Position %2 liegt außerhalb jeder Zeichnung",
-    u"the dimension line's distance %1 at offset %2 is beyond any drawing",
-    u"la distance %1 de la ligne de cote à la position %2 est hors de tout dessin"};
 
 // Pictures. %1: the offset; %2: the bytes claimed.
 inline constexpr TUiText txReadNotBmp{u"das Bild an Position %1 ist kein BMP",
@@ -76,30 +67,11 @@ inline constexpr TUiText txReadNotBmp{u"das Bild an Position %1 ist kein BMP",
 inline constexpr TUiText txReadBmpClaims{u"das Bild an Position %1 gibt %2 Bytes an",
                                          u"the picture at offset %1 claims %2 bytes",
                                          u"l´image à la position %1 annonce %2 octets"};
-inline constexpr TUiText txReadBmpUnreadable{u"das Bild an Position %1 ist kein lesbares BMP",
-                                             u"the picture at offset %1 is not a readable BMP",
-                                             u"l´image à la position %1 n´est pas un BMP lisible"};
-inline constexpr TUiText txReadBitmapUnreadable{
-    u"die Bitmap an Position %1 ist kein lesbares Bild",
-    u"the bitmap at offset %1 is not a readable picture",
-    u"le bitmap à la position %1 n´est pas une image lisible"};
-inline constexpr TUiText txReadBitmapJpeg{
-    u"die Bitmap an Position %1 enthält ein JPEG-Bild, das nicht gelesen werden kann",
-    u"the bitmap at offset %1 holds a JPEG picture that cannot be read",
-    u"le bitmap à la position %1 contient une image JPEG illisible"};
-inline constexpr TUiText txReadBitmapEmpty{u"die Bitmap an Position %1 hat kein Bild",
-                                           u"the bitmap at offset %1 has no picture",
-                                           u"le bitmap à la position %1 n´a pas d´image"};
-inline constexpr TUiText txReadBitmapClaims{
-    u"die Bitmap an Position %1 gibt %2 Bildbytes an",
-    u"the bitmap at offset %1 claims %2 picture bytes",
-    u"le bitmap à la position %1 annonce %2 octets d´image"};
-inline constexpr TUiText txReadUnpack{u"die Bilddaten können nicht entpackt werden",
-                                      u"the picture data cannot be unpacked",
-                                      u"les données de l´image ne peuvent pas être décompressées"};
-inline constexpr TUiText txReadPictureDamaged{
-    u"die Bilddaten an Position %1 sind beschädigt", u"the picture data at offset %1 is damaged",
-    u"les données de l´image à la position %1 sont endommagées"};
+// %1: the offset, %2: what is wrong with the data.
+inline constexpr TUiText txReadPictureDamagedWhy{
+    u"die Bilddaten an Position %1 sind beschädigt: %2",
+    u"the picture data at offset %1 is damaged: %2",
+    u"les données de l´image à la position %1 sont endommagées : %2"};
 
 inline constexpr TUiText txReadNoMemory{u"sie braucht mehr Speicher, als vorhanden ist",
                                         u"it needs more memory than there is",
