@@ -98,12 +98,23 @@ void TDocumentPages::SwitchTo(int index) {
   TEditor* leaving = Box.Page();
   if (leaving == Editors[index]) return;
   const TToolMode tool = leaving ? leaving->ToolMode : Editors[index]->ToolMode;
+  // Hiding the page would pass its focus on to the next control, the library's search field
+  // perhaps; the page that comes takes it instead.
+  const bool pageFocused = leaving && leaving->hasFocus();
+  if (leaving) {
+    // The page that is left loses its selection and handles; what the parent-child view
+    // highlights stays, as it spans the pages.
+    leaving->KeepRelationHighlight = true;
+    leaving->DeselectAll();
+    leaving->KeepRelationHighlight = false;
+  }
   // The page that is left keeps its scroll position: the page area stored it with every
   // scroll.
   leaving = Box.SetPage(nullptr);
   if (leaving) leaving->HideOverlays();
   Editors[index]->ToolMode = tool;
   ShowCurrent(index);
+  if (pageFocused) Editors[index]->setFocus(Qt::OtherFocusReason);
 }
 
 void TDocumentPages::ShowCurrent(int index) {
@@ -297,8 +308,7 @@ void TDocumentPages::ApplyProperties(const TPageProperties& properties) {
   if (!editor) return;
   TPageData& page = editor->Page();
   ApplyPageProperties(page, properties);
-  for (const TElementPtr& element : page.Elements)
-    element->SetSelected(false);
+  editor->DeselectAll();
   editor->SetZoom(editor->Zoom());
   editor->update();
   RefreshTabCaptions();

@@ -192,15 +192,8 @@ void TPageCommands::LoadFormSheet() {
     Prompt.Tell(&Window, FileErrorText(error, Lang), TPrompts::TSeverity::Error);
     return;
   }
-  TElementList& elements = page->Page().Elements;
-  std::erase_if(elements, [](const TElementPtr& e) { return e->FormSheet; });
-  for (TElementPtr& element : sheet.Elements)
-    element->SetSelected(false);
-  // The form sheet lies beneath the drawing.
-  elements.insert(elements.begin(), std::make_move_iterator(sheet.Elements.begin()),
-                  std::make_move_iterator(sheet.Elements.end()));
+  page->Commands().ReplaceFormSheet(std::move(sheet.Elements));
   folder = QFileInfo(path).absolutePath() + u'/';
-  page->update();
   Changed();
   TellReadNotes(path);
 }
@@ -228,9 +221,7 @@ void TPageCommands::RemoveFormSheet() {
   TEditor* page = Window.CurrentPage();
   if (!page) return;
   if (!Prompt.AskYesNo(&Window, UiText(txAskRemoveFormSheet, Lang))) return;
-  TElementList& elements = page->Page().Elements;
-  if (std::erase_if(elements, [](const TElementPtr& e) { return e->FormSheet; }) > 0)
-    Window.Pages().Model().AfterChange({});
-  page->update();
+  page->Commands().ReplaceFormSheet({});
+  Window.Pages().Model().AfterChange({});
   Changed();
 }

@@ -48,18 +48,19 @@ bool TWindowInput::TakesEveryKey(const QKeyEvent& event) const {
   return MouseActionInProgress();
 }
 
+namespace {
+// A control the user types into: it keeps its own keys, the space and the arrows too.
+bool TypesText(const QWidget* focus) {
+  return focus && focus->testAttribute(Qt::WA_InputMethodEnabled);
+}
+} // namespace
+
 bool TWindowInput::HandleKey(QKeyEvent& event, bool press) {
   TEditor* page = Window.CurrentPage();
   if (!page || page->ToolMode == tmPlacing) return TakesEveryKey(event);
   if (TakesEveryKey(event)) return true;
-  const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
-  switch (event.key()) {
-  case Qt::Key_Plus:
-  case Qt::Key_Minus:
-    if (!keypad) return false;
-    if (press) event.key() == Qt::Key_Plus ? page->ZoomInStep() : page->ZoomOutStep();
-    return true;
-  case Qt::Key_Space:
+  if (TypesText(QApplication::focusWidget())) return false;
+  if (event.key() == Qt::Key_Space) {
     if (event.isAutoRepeat()) return true;
     if (press && !SpaceTool && page->ToolMode != tmZoom && !page->Building) {
       SpaceTool = page->ToolMode;
@@ -71,9 +72,10 @@ bool TWindowInput::HandleKey(QKeyEvent& event, bool press) {
       Window.SelectTool(back, false);
     }
     return true;
-  default:
-    return false;
   }
+  // The page's keys go to the page whichever control has the focus, so that a Tab cycles
+  // the selection instead of moving the focus.
+  return press && page->PageKey(event);
 }
 
 bool TWindowInput::HandleWheel(QObject* watched, QWheelEvent& event) {

@@ -269,7 +269,8 @@ void TEditor::DeselectAll() {
   HideOverlays();
   HideNodeHandles();
   HideSizeHandles();
-  if (ElementSettings().ShowParentChild && Events.OnClearRelations) Events.OnClearRelations(*this);
+  if (ElementSettings().ShowParentChild && !KeepRelationHighlight && Events.OnClearRelations)
+    Events.OnClearRelations(*this);
   for (const TElementPtr& element : PageData->Elements)
     Select(*element, false);
   MagnetLineCommands().Unhighlight();

@@ -187,6 +187,9 @@ public:
   // Opens the property dialog of the element at the screen point, else of the one selected
   // element; for a group of the element inside it there. True when a dialog was opened.
   bool ShowProperties(QPoint screenPoint);
+  // The page's own keys (Tab, the arrows, Esc, Del, Alt+Enter, the zoom keys), whichever
+  // control of the window has the focus. False when the key is none of the page's.
+  bool PageKey(const QKeyEvent& event);
 
   // Handles round the selection.
   TSelectionHandles& Handles() override { return SelectionHandles; }
@@ -242,7 +245,7 @@ public:
   const TToolTable& Tools() const { return *ToolTable; }
   bool CrosshairShown() const { return Cross.Shown(); }
   const TCrosshair& Crosshair() const { return Cross; }
-  // The connection markers of the move under way.
+  // The connection markers of the move or the library drop under way.
   const TConnectionMarkers& Markers();
 
   // Parent-child relations and links (EditorRelations.cpp).
@@ -424,6 +427,11 @@ private:
   bool InsertDropped(const QByteArray& elements);
   void MoveDropped(QPointF pagePixel);
   void RemoveDropped();
+  // With connection snap on, the dropped elements' connection points snap onto those of the
+  // page as in a move; the extra offset is added to `offset` and the markers shown.
+  void SnapDropped(TFloatPoint& offset);
+  void HideDropMarkers();
   std::vector<TElement*> Dropped;
   TFloatPoint DropAnchor;
+  TConnectionMarkers DropMarkers;
 };

@@ -83,7 +83,7 @@ void TEditor::Paste() {
       ClearPending();
       if (Events.OnMessage)
         Events.OnMessage(*this, UiText(txClipboardCannotRead, ElementSettings().Language) + u' ' +
-                                    error.Message());
+                                    error.Message(ElementSettings().Language));
       return;
     }
     for (TElementPtr& element : pasted) {

@@ -132,47 +132,50 @@ void TEditor::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void TEditor::keyPressEvent(QKeyEvent* event) {
+  if (!PageKey(*event)) QWidget::keyPressEvent(event);
+}
+
+bool TEditor::PageKey(const QKeyEvent& event) {
   // Keys would change what is being dragged under the user's hand.
-  if (LeftDown) return event->accept();
-  const Qt::KeyboardModifiers modifiers = event->modifiers();
-  if (CurrentTool().Key(event->key(), modifiers)) return;
+  if (LeftDown) return true;
+  const Qt::KeyboardModifiers modifiers = event.modifiers();
+  if (CurrentTool().Key(event.key(), modifiers)) return true;
   const bool keypad = modifiers & Qt::KeypadModifier;
-  switch (event->key()) {
+  switch (event.key()) {
   case Qt::Key_Plus:
-    if (!keypad) break;
+    if (!keypad) return false;
     ZoomInStep();
-    return;
+    return true;
   case Qt::Key_Minus:
-    if (!keypad) break;
+    if (!keypad) return false;
     ZoomOutStep();
-    return;
+    return true;
   case Qt::Key_F5:
     ZoomPage();
-    return;
+    return true;
   case Qt::Key_F6:
     ZoomElements();
-    return;
+    return true;
   case Qt::Key_F7:
     ZoomSelection();
-    return;
+    return true;
   case Qt::Key_Tab:
   case Qt::Key_Backtab: {
     // A Tab that selects nothing is left to the container.
-    const bool backwards = event->key() == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier);
-    if (CycleSelection(backwards, modifiers & Qt::ControlModifier)) return;
-    break;
+    const bool backwards = event.key() == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier);
+    return CycleSelection(backwards, modifiers & Qt::ControlModifier);
   }
   case Qt::Key_Delete:
     EditCommands.DeleteSelection();
-    return;
+    return true;
   case Qt::Key_Escape:
     FinishTool();
-    return;
+    return true;
   case Qt::Key_Return:
   case Qt::Key_Enter:
-    if (!(modifiers & Qt::AltModifier)) break;
+    if (!(modifiers & Qt::AltModifier)) return false;
     ShowProperties(QCursor::pos());
-    return;
+    return true;
   case Qt::Key_Left:
   case Qt::Key_Right:
   case Qt::Key_Up:
@@ -180,12 +183,11 @@ void TEditor::keyPressEvent(QKeyEvent* event) {
     // With a selection or picked magnetic lines the arrows move them; else the page moves
     // the way the arrow points.
     if (HasSelection() || Magnets.Any(*PageData))
-      EditCommands.MoveSelectionByKey(event->key(), modifiers);
+      EditCommands.MoveSelectionByKey(event.key(), modifiers);
     else
-      ScrollBy(-ArrowDirection(event->key()) * TScrollBoxEx::ScrollStep);
-    return;
+      ScrollBy(-ArrowDirection(event.key()) * TScrollBoxEx::ScrollStep);
+    return true;
   default:
-    break;
+    return false;
   }
-  QWidget::keyPressEvent(event);
 }

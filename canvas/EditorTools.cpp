@@ -36,6 +36,7 @@ TPlacingTool& TEditor::Placing() {
 
 const TConnectionMarkers& TEditor::Markers() {
   static const TConnectionMarkers None;
+  if (!Dropped.empty()) return DropMarkers;
   const TConnectionMarkers* markers = CurrentTool().Markers();
   return markers ? *markers : None;
 }

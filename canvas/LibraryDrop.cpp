@@ -3,6 +3,7 @@
 // leaves the tool as it is.
 #include "Bauteil.h"
 #include "ComponentNumbers.h"
+#include "ConnectionSnap.h"
 #include "DocumentModel.h"
 #include "Editor.h"
 #include "LibraryDragData.h"
@@ -70,6 +71,7 @@ void TEditor::dropEvent(QDropEvent* event) {
     return;
   }
   MoveDropped(event->position());
+  HideDropMarkers();
   event->acceptProposedAction();
   PushUndo();
   // The component that asks for its value: a parent dropped with its children, else the last
@@ -82,6 +84,9 @@ void TEditor::dropEvent(QDropEvent* event) {
   Dropped.clear();
   if (asking->Kind == ekBauteil && static_cast<TBauteil*>(asking)->AskValue && Events.OnAskValue)
     Events.OnAskValue(*this, *static_cast<TBauteil*>(asking));
+  // The keys that follow a drop (arrows, Tab, Del) are meant for what was dropped, not for
+  // the library's search field that may still hold the focus.
+  setFocus(Qt::OtherFocusReason);
   if (ToolMode == tmStandard) {
     ShowSizeHandles();
   } else {
@@ -174,8 +179,8 @@ void TEditor::MoveDropped(QPointF pagePixel) {
   pointer.X = clampAxis(pointer.X, grid + halfWidth, pageWidth - grid - halfWidth);
   pointer.Y = clampAxis(pointer.Y, grid + halfHeight, pageHeight - grid - halfHeight);
   const TFloatPoint target = SnapToGrid(pointer, {});
-  const TFloatPoint offset{std::round(target.X - DropAnchor.X),
-                           std::round(target.Y - DropAnchor.Y)};
+  TFloatPoint offset{std::round(target.X - DropAnchor.X), std::round(target.Y - DropAnchor.Y)};
+  SnapDropped(offset);
   if (offset.X == 0 && offset.Y == 0) return;
   for (TElement* element : Dropped)
     InvalidateElement(*element);
@@ -186,8 +191,35 @@ void TEditor::MoveDropped(QPointF pagePixel) {
   DropAnchor = {DropAnchor.X + offset.X, DropAnchor.Y + offset.Y};
 }
 
+void TEditor::SnapDropped(TFloatPoint& offset) {
+  if (!EditorSettings().ConnectionSnap) return HideDropMarkers();
+  std::vector<TFloatPoint*> connections;
+  for (TElement* element : Dropped)
+    element->AddSnapPoints(connections);
+  TSnapTargets targets;
+  targets.Elements = &PageData->Elements;
+  targets.Layer = Layer;
+  // Only the dropped elements are selected.
+  targets.SkipSelected = true;
+  std::vector<TFloatPoint> markers;
+  SnapOffsetToConnections(targets, connections, offset, markers);
+  if (markers.empty()) return HideDropMarkers();
+  DropMarkers.Mapping = Mapping();
+  DropMarkers.Points = std::move(markers);
+  if (DropMarkers.Shown())
+    UpdateOverlay(DropMarkers);
+  else
+    ShowOverlay(DropMarkers);
+}
+
+void TEditor::HideDropMarkers() {
+  DropMarkers.Points.clear();
+  HideOverlay(DropMarkers);
+}
+
 void TEditor::RemoveDropped() {
   if (Dropped.empty()) return;
+  HideDropMarkers();
   ApplyMapping();
   for (TElement* element : Dropped)
     InvalidateElement(*element);

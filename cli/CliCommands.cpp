@@ -31,16 +31,18 @@
 #include <optional>
 
 namespace {
-// The help text: the commands of each area in turn.
+// The help text: the commands of each area in turn, then the options and exit codes.
 QString HelpText(int language) {
   return UiText(txCliHelp, language) + UiText(txCliHelpBom, language) +
          UiText(txCliHelpExport, language) + UiText(txCliHelpPrint, language) +
-         UiText(txCliHelpLists, language) + UiText(txCliHelpDesktop, language);
+         UiText(txCliHelpLists, language) + UiText(txCliHelpDesktop, language) +
+         UiText(txCliHelpOptions, language);
 }
 } // namespace
 
 int Usage(const TCli& cli, const QString& why) {
-  cli.Err << "velto-cli: " << why << "\n" << HelpText(cli.Language);
+  // The reason stays in sight: the whole help would scroll it away.
+  cli.Err << "velto-cli: " << why << "\n" << UiText(txCliUsageLine, cli.Language) << "\n";
   return CliUsage;
 }
 
@@ -58,10 +60,12 @@ QString OutputPath(const QString& argument) {
   return argument == u"-" ? QStringLiteral("/dev/stdout") : argument;
 }
 
-// Page files and form sheets are told apart from documents by their extension alone: a page
-// file has a document's header and a form sheet has none at all.
+// Page files, library pages and form sheets are told apart from documents by their extension
+// alone: page files and library pages have a document's header and a form sheet has none at
+// all.
 TFileVariant VariantOfPath(const QString& path) {
   if (path.endsWith(QStringLiteral(".blt"), Qt::CaseInsensitive)) return TFileVariant::PageFile;
+  if (path.endsWith(QStringLiteral(".lib"), Qt::CaseInsensitive)) return TFileVariant::Library;
   if (path.endsWith(QStringLiteral(".sbk"), Qt::CaseInsensitive)) return TFileVariant::FormSheet;
   return TFileVariant::Document;
 }
@@ -75,6 +79,10 @@ TFileError LoadAnyFile(const TCli& cli, const QString& path, TFileVariant varian
     model.Document().AddPage(FirstPageName(cli.Language));
     model.Document().CurrentPage = 0;
     return model.LoadFormSheet(path, options);
+  case TFileVariant::Library:
+    model.Document().AddPage(FirstPageName(cli.Language));
+    model.Document().CurrentPage = 0;
+    return model.LoadLibraryPage(path);
   default:
     return model.Load(path, cli.Language, options);
   }
@@ -118,7 +126,7 @@ int Info(const TCli& cli, const QString& path) {
       version = ReadHeader(stream).Version;
     }
   } catch (const TReadError& e) {
-    return Report(cli, {TFileError::Damaged, path, e.Message()}, CliCannotRead);
+    return Report(cli, {TFileError::Damaged, path, e.Message(), e.Reason()}, CliCannotRead);
   }
   TDocumentModel model;
   if (const TFileError error = LoadAnyFile(cli, path, variant, model))
@@ -129,14 +137,21 @@ int Info(const TCli& cli, const QString& path) {
   auto number = [](auto n) { return QString::number(n); };
   const TUiText& kind = variant == TFileVariant::PageFile    ? txCliKindPageFile
                         : variant == TFileVariant::FormSheet ? txCliKindFormSheet
+                        : variant == TFileVariant::Library   ? txCliKindLibrary
                                                              : txCliKindDocument;
+  const auto elements = [&](size_t count) {
+    return count == 1 ? UiText(txCliOneElement, l) : UiText(txCliElements, l, number(count));
+  };
   cli.Out << UiText(txCliInfoFile, l, path) << "\n";
   cli.Out << UiText(txCliInfoKind, l, UiText(kind, l)) << "\n";
   cli.Out << UiText(txCliInfoVersion, l, number(version)) << "\n";
   std::map<int, int> total;
   if (variant == TFileVariant::FormSheet) {
     const TPageData& page = *document.Pages.front();
-    cli.Out << UiText(txCliInfoFormSheet, l, number(page.Elements.size())) << "\n";
+    cli.Out << (page.Elements.size() == 1
+                    ? UiText(txCliInfoFormSheetOne, l)
+                    : UiText(txCliInfoFormSheet, l, number(page.Elements.size())))
+            << "\n";
     CountKinds(page.Elements, total);
   } else {
     cli.Out << UiText(txCliInfoPages, l, number(document.Pages.size()),
@@ -145,7 +160,7 @@ int Info(const TCli& cli, const QString& path) {
     for (size_t i = 0; i < document.Pages.size(); ++i) {
       const TPageData& page = *document.Pages[i];
       cli.Out << UiText(txCliInfoPage, l, number(i + 1), page.Name, number(page.Width),
-                        number(page.Height), number(page.Elements.size()))
+                        number(page.Height), elements(page.Elements.size()))
               << "\n";
       CountKinds(page.Elements, total);
     }

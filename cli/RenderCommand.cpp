@@ -26,6 +26,7 @@ struct TRenderOptions {
   QString In, Out;
   int Page = 0; // from 1; 0 for the document's current page
   double Zoom = 1;
+  bool ZoomGiven = false;
   bool Grid = false;
 };
 
@@ -43,6 +44,7 @@ QString ParseRenderArguments(const QStringList& args, TRenderOptions& options, i
         if (!ok || options.Page < 1) return UiText(txCliBadPage, l, value);
       } else {
         options.Zoom = value.toDouble(&ok);
+        options.ZoomGiven = true;
         if (!ok || !(options.Zoom >= MinZoom && options.Zoom <= MaxZoom))
           return UiText(txCliBadZoom, l, value);
       }
@@ -58,6 +60,28 @@ QString ParseRenderArguments(const QStringList& args, TRenderOptions& options, i
   options.In = positional[0];
   options.Out = positional[1];
   return {};
+}
+
+double PixelCount(const TPageData& page, double zoom) {
+  return std::round(page.Width * 10.0 * zoom) * std::round(page.Height * 10.0 * zoom);
+}
+
+// Two decimals with the decimal comma of German and French.
+QString DecimalText(double value, int language) {
+  QString text = QString::number(value, 'f', 2);
+  if (language != lgEnglish) text.replace(u'.', u',');
+  return text;
+}
+
+// The largest zoom up to 1, in hundredths, at which the page fits into a picture; 0 when not
+// even the smallest zoom does.
+double FittingZoom(const TPageData& page) {
+  const double area = page.Width * 10.0 * page.Height * 10.0;
+  int hundredths = std::min(100, int(std::floor(std::sqrt(MaxRenderPixels / area) * 100)));
+  // Rounding the sides up may still overshoot by a row.
+  while (hundredths > 0 && PixelCount(page, hundredths / 100.0) > double(MaxRenderPixels))
+    --hundredths;
+  return hundredths / 100.0 >= MinZoom ? hundredths / 100.0 : 0;
 }
 } // namespace
 
@@ -78,6 +102,14 @@ int Render(const TCli& cli, const QStringList& arguments) {
     return Usage(
         cli, UiText(txCliNoSuchPage, l, QString::number(pageNumber), QString::number(pageCount)));
   const TPageData& page = *document.Pages[pageNumber - 1];
+  if (!options.ZoomGiven && PixelCount(page, 1) > double(MaxRenderPixels)) {
+    if (const double zoom = FittingZoom(page); zoom > 0) {
+      options.Zoom = zoom;
+      cli.Err << "velto-cli: "
+              << UiText(txCliZoomChosen, l, QString::number(pageNumber), DecimalText(zoom, l))
+              << "\n";
+    }
+  }
   const double width = std::round(page.Width * 10.0 * options.Zoom);
   const double height = std::round(page.Height * 10.0 * options.Zoom);
   if (!(width >= 1 && height >= 1)) {

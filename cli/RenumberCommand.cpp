@@ -93,6 +93,8 @@ int Renumber(const TCli& cli, const QStringList& arguments) {
     return Report(cli, error, CliCannotWrite);
   // A document written to standard output must not be followed by text there.
   (options.Out == u"-" ? cli.Err : cli.Out)
-      << UiText(txCliRenumbered, l, QString::number(numbered)) << "\n";
+      << (numbered == 1 ? UiText(txCliRenumberedOne, l)
+                        : UiText(txCliRenumbered, l, QString::number(numbered)))
+      << "\n";
   return CliOk;
 }

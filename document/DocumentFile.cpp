@@ -4,6 +4,7 @@
 #include "ComponentLinks.h"
 #include "DocumentStream.h"
 #include "FileVersion.h"
+#include "ReadErrorTexts.h"
 #include "Stream.h"
 #include "TextExpansion.h"
 
@@ -26,7 +27,7 @@ constexpr qsizetype MinPageRecord = MinLibraryPageRecord + 8;
 // A page count of zero or less holds no pages.
 int32_t ReadLastPageIndex(TStreamReader& stream, qsizetype minRecord) {
   const int32_t last = std::max(-1, stream.ReadI32());
-  stream.CheckCount(int64_t(last) + 1, minRecord, "page");
+  stream.CheckCount(int64_t(last) + 1, minRecord, txReadItemPages);
   return last;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DocumentFileIO.h"
 
+#include "ReadErrorTexts.h"
 #include "SafeFileWriter.h"
 #include "Stream.h"
 
@@ -13,9 +14,10 @@ template <typename TRead> TFileError ReadFileWith(const QString& path, TRead rea
   try {
     if (read(bytes) == TReadOutcome::ForeignFile) return {TFileError::ForeignFile, path, {}};
   } catch (const TReadError& e) {
-    return {TFileError::Damaged, path, e.Message()};
+    return {TFileError::Damaged, path, e.Message(), e.Reason()};
   } catch (const std::bad_alloc&) {
-    return {TFileError::Damaged, path, QStringLiteral("it needs more memory than there is")};
+    const TReasonText reason(txReadNoMemory);
+    return {TFileError::Damaged, path, reason.In(lgEnglish), reason};
   }
   return {};
 }

@@ -2,6 +2,7 @@
 #include "DocumentStream.h"
 
 #include "FileVersion.h"
+#include "ReadErrorTexts.h"
 #include "Stream.h"
 #include "Windows1252.h"
 
@@ -30,7 +31,7 @@ THeader ReadHeader(TStreamReader& stream) {
   const QString digits = text.mid(5, 2);
   bool ok = digits.size() == 2 && digits[0].isDigit() && digits[1].isDigit();
   header.Version = ok ? digits.toInt(&ok) : 0;
-  if (!ok) throw TReadError(QStringLiteral("the version text \"%1\" is not a number").arg(digits));
+  if (!ok) throw TReadError(txReadVersionText, digits);
   return header;
 }
 
@@ -52,13 +53,10 @@ void ReadUserVariables(TStreamReader& stream, TUserVariables& into,
   // A count or length of zero or less means none.
   const int32_t count = std::max(0, stream.ReadI32());
   // Each entry takes at least its length field and its length byte.
-  stream.CheckCount(count, 5, "user variable");
+  stream.CheckCount(count, 5, txReadItemUserVariables);
   for (int32_t i = 0; i < count; ++i) {
     const int32_t length = std::max(0, stream.ReadI32());
-    if (length > 255)
-      throw TReadError(QStringLiteral("a user variable claims %1 characters at offset %2")
-                           .arg(length)
-                           .arg(stream.Position() - 4));
+    if (length > 255) throw TReadError(txReadVariableLength, length, stream.Position() - 4);
     // The short string's own length byte says how many of the L characters count.
     const int used = std::min<int>(stream.ReadU8(), length);
     const QString entry = stream.ReadChars(length).left(used);
@@ -89,7 +87,7 @@ std::vector<float> ReadMagnetLines(TStreamReader& stream) {
   const int32_t lastIndex = stream.ReadI32();
   std::vector<float> lines;
   if (lastIndex < 0) return lines;
-  stream.CheckCount(int64_t(lastIndex) + 1, 4, "magnetic line");
+  stream.CheckCount(int64_t(lastIndex) + 1, 4, txReadItemMagneticLines);
   lines.resize(static_cast<size_t>(lastIndex) + 1);
   for (float& position : lines)
     position = stream.ReadF32();
@@ -144,7 +142,7 @@ void ReadPageRecord(TStreamReader& stream, TPageData& page, bool libraryForm,
     page.UnitFactor = stream.ReadI32();
     // A length of zero or less means no characters.
     const int32_t length = std::max(0, stream.ReadI32());
-    stream.CheckCount(length, 1, "description character");
+    stream.CheckCount(length, 1, txReadItemDescriptionChars);
     page.Description = stream.ReadChars(length);
   }
 }

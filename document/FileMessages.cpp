@@ -21,7 +21,8 @@ QString FileErrorText(const TFileError& error, int language) {
     text = UiText(txFileCannotRead, language, error.Path);
     break;
   }
-  if (!error.Detail.isEmpty()) text += u' ' + error.Detail;
+  const QString detail = error.Reason ? error.Reason.In(language) : error.Detail;
+  if (!detail.isEmpty()) text += u' ' + detail;
   return text;
 }
 

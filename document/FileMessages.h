@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ReasonText.h"
+
 #include <QString>
 
 // Why a file operation failed, to be shown in the user's language.
@@ -8,7 +10,8 @@ struct TFileError {
   enum TKind { None, CannotWrite, ForeignFile, CannotRead, Damaged };
   TKind Kind = None;
   QString Path;
-  QString Detail; // what the platform or the reader said; may be empty
+  QString Detail;          // what the platform or the reader said; may be empty
+  TReasonText Reason = {}; // the reader's reason, shown in place of Detail in the user's language
   explicit operator bool() const { return Kind != None; }
 };
 

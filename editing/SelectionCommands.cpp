@@ -253,6 +253,30 @@ void TSelectionCommands::DeleteSelection() {
   if (!Page.PlacingElements()) Page.PushUndo();
   // Picked lines go in the same step.
   if (lines) TMagnetLineCommands(Page).DeleteHighlighted(false);
+  RemoveWhere([](const TElement& element) { return element.Selected && !element.TextLocked; });
+  Page.ShowSizeHandles();
+  Page.ShowNodeHandles();
+  Page.FireChange();
+}
+
+void TSelectionCommands::ReplaceFormSheet(TElementList sheet) {
+  if (Page.ButtonDown()) return;
+  Page.DeselectAll();
+  Page.PushUndo();
+  RemoveWhere([](const TElement& element) { return element.FormSheet; });
+  // The form sheet lies beneath the drawing.
+  TElementList& elements = Page.Page().Elements;
+  const size_t count = sheet.size();
+  for (const TElementPtr& element : sheet)
+    element->SetSelected(false);
+  elements.insert(elements.begin(), std::make_move_iterator(sheet.begin()),
+                  std::make_move_iterator(sheet.end()));
+  for (size_t i = 0; i < count; ++i)
+    Page.InvalidateElement(*elements[i]);
+  Page.FireChange();
+}
+
+void TSelectionCommands::RemoveWhere(const std::function<bool(const TElement&)>& goes) {
   Page.ElementsRemoving();
   Page.HideSizeHandles();
   Page.HideNodeHandles();
@@ -262,15 +286,12 @@ void TSelectionCommands::DeleteSelection() {
   TElementList kept;
   kept.reserve(elements.size());
   for (TElementPtr& element : elements) {
-    if (element->Selected && !element->TextLocked)
+    if (goes(*element))
       InvalidateWithRelations(*element);
     else
       kept.push_back(std::move(element));
   }
   elements = std::move(kept);
-  Page.ShowSizeHandles();
-  Page.ShowNodeHandles();
-  Page.FireChange();
 }
 
 void TSelectionCommands::SelectAll() {

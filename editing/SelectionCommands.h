@@ -50,6 +50,9 @@ public:
   // magnetic lines.
   void DeleteSelection();
   void SelectAll();
+  // The page's form sheet gives way to `sheet` (none: it just goes) in one step of undo;
+  // nothing stays selected.
+  void ReplaceFormSheet(TElementList sheet);
   // The next (backwards: the previous) element of the edit layer becomes the only one
   // selected; false when there is none.
   bool SelectNext(bool backwards);
@@ -77,6 +80,8 @@ private:
   enum TEditFlags { efNone = 0, efKeepCentre = 1, efSizeHandlesOnly = 2, efNoChange = 4 };
   void EditSelection(const std::function<void()>& change, int flags = efNone);
   void InvalidateSelection();
+  // Takes the elements that go off the page, with their handles; records nothing.
+  void RemoveWhere(const std::function<bool(const TElement&)>& goes);
   // Invalidates the element and, for a component of the parent-child view, its family.
   void InvalidateWithRelations(const TElement& element);
   // The centre of rotating and mirroring.

@@ -32,7 +32,9 @@ QImage DrawSymbol(int index) {
     // A quarter circle round the corner's inside with arrows at both ends.
     const int corner = index / 2; // 0 top left, 1 top right, 2 bottom right, 3 bottom left
     const QPointF centre(corner == 1 || corner == 2 ? 2 : 14, corner >= 2 ? 2 : 14);
-    const double start = 90.0 * ((corner + 1) % 4);
+    // The quarter that bulges away from the selection: it starts at the top left's 90
+    // degrees and goes clockwise round the corners.
+    const double start = 90.0 * ((5 - corner) % 4);
     QPainterPath arc;
     const QRectF circle(centre - QPointF(10, 10), QSizeF(20, 20));
     arc.arcMoveTo(circle, start);

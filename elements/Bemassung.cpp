@@ -6,6 +6,7 @@
 #include "DefaultStyles.h"
 #include "ElementSettings.h"
 #include "PointTransforms.h"
+#include "ReadErrorTexts.h"
 #include "SegmentRegion.h"
 #include "Stream.h"
 #include "ViewState.h"
@@ -523,9 +524,7 @@ void TBemassung::ReadFromStream(TStreamReader& stream) {
   LowerTolText.ReadFromStream(stream);
   const qsizetype typeAt = stream.Position();
   DimType = stream.ReadU8();
-  if (DimType > dtAngle)
-    throw TReadError(
-        QStringLiteral("a dimension of unknown type %1 at offset %2").arg(DimType).arg(typeAt));
+  if (DimType > dtAngle) throw TReadError(txReadDimensionType, DimType, typeAt);
   for (TFloatPoint* p : {&P1, &P2, &P3, &TextHandle})
     *p = stream.ReadPoint();
   Offset = stream.ReadF64();

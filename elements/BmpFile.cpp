@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BmpFile.h"
 
+#include "ReadErrorTexts.h"
 #include "Stream.h"
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QPainter>
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
@@ -31,13 +33,11 @@ QByteArray ReadBmpFile(TStreamReader& stream) {
   const qsizetype start = stream.Position();
   char header[FileHeaderSize];
   stream.ReadBytes(header, FileHeaderSize);
-  if (header[0] != 'B' || header[1] != 'M')
-    throw TReadError(QStringLiteral("the picture at offset %1 is not a BMP").arg(start));
+  if (header[0] != 'B' || header[1] != 'M') throw TReadError(txReadNotBmp, start);
   const uint32_t size = qFromLittleEndian<uint32_t>(header + 2);
   if (size < FileHeaderSize + MinInfoHeaderSize ||
       size - FileHeaderSize > uint64_t(stream.Remaining()))
-    throw TReadError(
-        QStringLiteral("the picture at offset %1 claims %2 bytes").arg(start).arg(size));
+    throw TReadError(txReadBmpClaims, start, size);
   QByteArray bmp(header, FileHeaderSize);
   bmp.resize(size);
   stream.ReadBytes(bmp.data() + FileHeaderSize, size - FileHeaderSize);
@@ -247,4 +247,30 @@ QImage DecodeJpeg(const QByteArray& jpeg) {
   TDirectSink sink;
   if (!StreamJpegRows(jpeg, sink)) return {};
   return sink.Image;
+}
+
+namespace {
+// PNG and GIF through Qt's readers; their size is known from the header before anything is
+// decoded.
+QImage DecodeWithQt(const QByteArray& bytes, const char* format) {
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, format);
+  reader.setDecideFormatFromContent(false);
+  const QSize size = reader.size();
+  if (size.isEmpty() || qint64(size.width()) * size.height() > MaxPicturePixels) return {};
+  const QImage image = reader.read();
+  if (image.isNull() || !image.hasAlphaChannel()) return image;
+  QImage paper(image.size(), QImage::Format_RGB32);
+  paper.fill(Qt::white);
+  QPainter(&paper).drawImage(0, 0, image);
+  return paper;
+}
+} // namespace
+
+QImage DecodePictureFile(const QByteArray& bytes) {
+  if (bytes.startsWith("\x89PNG\r\n\x1a\n")) return DecodeWithQt(bytes, "png");
+  if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a")) return DecodeWithQt(bytes, "gif");
+  return DecodeJpeg(bytes);
 }

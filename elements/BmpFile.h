@@ -53,6 +53,11 @@ QByteArray EncodeBmp(const QImage& image, int dpiX = 96, int dpiY = 96);
 // Decodes JPEG data with bounds on the picture size; a null image on failure.
 QImage DecodeJpeg(const QByteArray& jpeg);
 
+// Decodes a picture file of another kind, told by its first bytes: JPEG, PNG or GIF (its first
+// frame), with the same bounds. What is transparent turns white, as on paper. A null image when
+// it is none of them or cannot be read.
+QImage DecodePictureFile(const QByteArray& bytes);
+
 // Takes a JPEG picture's rows one by one, top to bottom, as red, green and blue bytes.
 class TJpegRowSink {
 public:

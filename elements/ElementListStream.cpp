@@ -3,6 +3,7 @@
 
 #include "Kreis.h"
 #include "Linie.h"
+#include "ReadErrorTexts.h"
 #include "Stream.h"
 
 #include <algorithm>
@@ -84,8 +85,7 @@ public:
     });
     if (single.empty()) {
       Stream.Notes.ElementsLeftOut = leftOut;
-      throw TReadError(
-          QStringLiteral("the element at offset %1 lies beyond any drawing").arg(offset));
+      throw TReadError(txReadElementBeyond, offset);
     }
     return std::move(single.front());
   }
@@ -124,13 +124,11 @@ private:
   void OpenList(TElementList& into, TElement* owner, bool ownerBad, bool outerBad = false,
                 TElementList* ownerList = nullptr) {
     if (++Stream.Depth > MaxNestingDepth)
-      throw TReadError(QStringLiteral("element lists are nested more than %1 deep at offset %2")
-                           .arg(MaxNestingDepth)
-                           .arg(Stream.Position()));
+      throw TReadError(txReadNested, MaxNestingDepth, Stream.Position());
     const int32_t lastIndex = Stream.ReadI32();
     const int64_t count = lastIndex < 0 ? 0 : int64_t(lastIndex) + 1;
     // Every element takes at least its kind byte.
-    Stream.CheckCount(count, 1, "element");
+    Stream.CheckCount(count, 1, txReadItemElements);
     Open.push_back({&into, count, owner, ownerList, ownerBad, outerBad});
   }
 
@@ -167,9 +165,7 @@ private:
     const qsizetype offset = Stream.Position();
     const uint8_t code = Stream.ReadU8();
     TElementPtr element = CreateElement(code);
-    if (!element)
-      throw TReadError(
-          QStringLiteral("unknown element kind %1 at offset %2").arg(code & 0x7F).arg(offset));
+    if (!element) throw TReadError(txReadUnknownKind, code & 0x7F, offset);
     element->OnTextChanged = Context.OnTextChanged;
     element->OnGetScale = Context.OnGetScale;
     element->OnRestoreMapping = Context.OnRestoreMapping;

@@ -6,6 +6,7 @@
 #include "DeflateScan.h"
 #include "FileVersion.h"
 #include "NativeNames.h"
+#include "ReadErrorTexts.h"
 #include "SVG.h"
 #include "Stream.h"
 #include "ViewState.h"
@@ -65,9 +66,10 @@ bool TPixelBitmap::LoadFromFile(const QString& path, TFloatPoint topLeft) {
     dpiY = info.DpiY;
     bmp = bytes;
   } else {
-    const QImage jpeg = DecodeJpeg(bytes);
-    if (jpeg.isNull()) return false;
-    bmp = EncodeBmp(jpeg, JpegDpi, JpegDpi);
+    // JPEG, PNG and GIF pictures count as 100 dots per inch and are kept as a BMP.
+    const QImage picture = DecodePictureFile(bytes);
+    if (picture.isNull()) return false;
+    bmp = EncodeBmp(picture, JpegDpi, JpegDpi);
   }
   if (!SetBmp(bmp)) return false;
   const float w = static_cast<float>(Picture.Pixels().width() * 254.0 / dpiX);
@@ -214,7 +216,7 @@ void TPixelBitmap::ReadFromStream(TStreamReader& stream) {
     if (FileVersion < 70) {
       if (stream.ReadBool()) {
         const int32_t length = stream.ReadI32();
-        stream.CheckCount(length, 1, "JPEG byte");
+        stream.CheckCount(length, 1, txReadItemJpegBytes);
         Picture = TStoredPicture::FromJpeg(QByteArray(stream.Peek(), length), level);
         stream.Skip(length);
       } else {
@@ -223,10 +225,7 @@ void TPixelBitmap::ReadFromStream(TStreamReader& stream) {
     } else if (!View().SnapshotMode) {
       // Only where the stream ends is needed now; it is unpacked when it is drawn.
       const TZlibScan scan = ScanZlibStream(stream.Peek(), stream.Remaining());
-      if (!scan.Ok())
-        throw TReadError(QStringLiteral("the picture data at offset %1 is damaged: %2")
-                             .arg(pictureAt)
-                             .arg(scan.Error));
+      if (!scan.Ok()) throw TReadError(txReadPictureDamagedWhy, pictureAt, scan.Error);
       Picture = TStoredPicture::FromStream(QByteArray(stream.Peek(), scan.Consumed), scan.Unpacked);
       stream.Skip(scan.Consumed);
     }

@@ -30,8 +30,8 @@ public:
   TStoredPicture Picture; // null in undo snapshots
   int32_t PictureID = 0;
 
-  // Loads a BMP (by the extension ".BMP") or a JPEG file and places its box at `topLeft`,
-  // sized by the picture's resolution. False when the file is not a readable picture.
+  // Loads a BMP (by the extension ".BMP") or a JPEG, PNG or GIF file and places its box at
+  // `topLeft`, sized by the picture's resolution. False when the file is not a readable picture.
   bool LoadFromFile(const QString& path, TFloatPoint topLeft);
   // Takes a picture from memory (the clipboard): one unit per pixel from (0, 0).
   bool LoadFromImage(const QImage& image);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PointRecord.h"
 
+#include "ReadErrorTexts.h"
 #include "Stream.h"
 
 std::vector<TFloatPoint> ReadPointList(TStreamReader& stream) {
@@ -8,7 +9,7 @@ std::vector<TFloatPoint> ReadPointList(TStreamReader& stream) {
   std::vector<TFloatPoint> points;
   if (lastIndex < 0) return points;
   const int64_t count = int64_t(lastIndex) + 1;
-  stream.CheckCount(count, 8, "point");
+  stream.CheckCount(count, 8, txReadItemPoints);
   points.resize(static_cast<size_t>(count));
   for (TFloatPoint& p : points)
     p = stream.ReadPoint();

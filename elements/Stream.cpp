@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Stream.h"
 
+#include "ReadErrorTexts.h"
 #include "Windows1252.h"
 
 #include <QtEndian>
@@ -9,11 +10,7 @@
 #include <cstring>
 
 void TStreamReader::Need(qsizetype n) const {
-  if (n < 0 || n > Size - Pos)
-    throw TReadError(QStringLiteral("the data ends too early (%1 bytes wanted at offset %2 of %3)")
-                         .arg(n)
-                         .arg(Pos)
-                         .arg(Size));
+  if (n < 0 || n > Size - Pos) throw TReadError(txReadEndsEarly, n, Pos, Size);
 }
 
 uint8_t TStreamReader::ReadU8() {
@@ -87,20 +84,15 @@ QString TStreamReader::ReadChars(qsizetype n) {
 QString TStreamReader::ReadSizedString(int capacity) {
   const qsizetype offset = Pos;
   const int32_t count = ReadI32();
-  if (count < 0 || count > 255)
-    throw TReadError(
-        QStringLiteral("a text claims %1 characters at offset %2").arg(count).arg(offset));
+  if (count < 0 || count > 255) throw TReadError(txReadTextLength, count, offset);
   // The length byte of the stored short string says how many of the characters count.
   const int used = std::min<int>(ReadU8(), count);
   return ReadChars(count).left(std::min(used, capacity));
 }
 
-void TStreamReader::CheckCount(int64_t count, qsizetype minItemSize, const char* what) const {
+void TStreamReader::CheckCount(int64_t count, qsizetype minItemSize, const TUiText& what) const {
   if (count < 0 || count * minItemSize > Remaining())
-    throw TReadError(QStringLiteral("the %1 count %2 at offset %3 is more than the data holds")
-                         .arg(QLatin1String(what))
-                         .arg(count)
-                         .arg(Pos));
+    throw TReadError(txReadCountTooLarge, what, count, Pos);
 }
 
 void TStreamWriter::WriteI32(int32_t v) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Geometry.h"
+#include "ReasonText.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,10 +26,21 @@ struct TReadNotes {
 };
 
 // A stream that cannot be read as Velto data: cut short, or holding a value no writer makes.
+// The reason is shown in the user's language; what() and Message() give it in English.
 class TReadError : public std::runtime_error {
 public:
   explicit TReadError(const QString& what) : std::runtime_error(what.toStdString()) {}
+  template <class... TArgs>
+  explicit TReadError(const TUiText& reason, const TArgs&... args)
+      : TReadError(TReasonText(reason, args...)) {}
+  explicit TReadError(const TReasonText& reason)
+      : std::runtime_error(reason.In(lgEnglish).toStdString()), Why(reason) {}
   QString Message() const { return QString::fromStdString(what()); }
+  QString Message(int language) const { return Why ? Why.In(language) : Message(); }
+  const TReasonText& Reason() const { return Why; }
+
+private:
+  TReasonText Why;
 };
 
 // Reads the little-endian fields of Velto's files from bytes held in memory. Every read is
@@ -63,7 +75,7 @@ public:
 
   // A count read from the stream before `count` items of at least `minItemSize` bytes each:
   // fails at once when the bytes left cannot hold them, so no count drives a large allocation.
-  void CheckCount(int64_t count, qsizetype minItemSize, const char* what) const;
+  void CheckCount(int64_t count, qsizetype minItemSize, const TUiText& what) const;
 
   // The unread bytes, for decoders that find their own end; Skip past what they used.
   const char* Peek() const { return Data + Pos; }

@@ -7,6 +7,7 @@
 #include "ElementSettings.h"
 #include "FileVersion.h"
 #include "PointTransforms.h"
+#include "ReadErrorTexts.h"
 #include "ReferenceFont.h"
 #include "Stream.h"
 #include "ViewState.h"
@@ -312,7 +313,7 @@ void TTextRect::ReadFromStream(TStreamReader& stream) {
   Font.Color = stream.ReadI32();
   Font.Height = ClampHeight(stream.ReadI32());
   const int32_t count = stream.ReadI32();
-  stream.CheckCount(count, MinLineBytes, "text line");
+  stream.CheckCount(count, MinLineBytes, txReadItemTextLines);
   Lines.clear();
   Lines.reserve(count);
   for (int32_t i = 0; i < count; ++i)

@@ -7,6 +7,7 @@
 #include "DocumentStream.h"
 #include "ElementWalk.h"
 #include "LibraryEntries.h"
+#include "ReadErrorTexts.h"
 #include "SafeFileWriter.h"
 #include "Stream.h"
 
@@ -58,10 +59,10 @@ TLibraryPageRead ReadLibraryPageBytes(const QByteArray& bytes, const QString& pa
       return result;
     }
   } catch (const TReadError& e) {
-    result.Error = {TFileError::Damaged, path, e.Message()};
+    result.Error = {TFileError::Damaged, path, e.Message(), e.Reason()};
   } catch (const std::bad_alloc&) {
-    result.Error = {TFileError::Damaged, path,
-                    QStringLiteral("it needs more memory than there is")};
+    const TReasonText reason(txReadNoMemory);
+    result.Error = {TFileError::Damaged, path, reason.In(lgEnglish), reason};
   }
   if (result.Error) {
     // Every component the failed read left is one read whole; links are rebuilt among them.

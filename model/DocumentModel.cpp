@@ -121,6 +121,19 @@ TFileError TDocumentModel::LoadFormSheet(const QString& path, const TDocumentRea
   return error;
 }
 
+TFileError TDocumentModel::LoadLibraryPage(const QString& path) {
+  TPageData* page = Doc.Current();
+  if (!page) return {TFileError::CannotRead, path, {}};
+  TPageData read;
+  std::vector<TElement*> loaded;
+  if (const TFileError error = LoadLibraryFile(path, read, &loaded)) return error;
+  page->Name = read.Name;
+  page->Elements = std::move(read.Elements);
+  RebuildParentChildLinks(Doc, loaded);
+  AfterChange({});
+  return {};
+}
+
 // Undo.
 
 TUndoHistory& TDocumentModel::History(const TPageData& page) {

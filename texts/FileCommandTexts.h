@@ -37,9 +37,10 @@ inline constexpr TUiText txOpenDocumentFilter{
 inline constexpr TUiText txSaveDocumentPairs{u"Schaltpläne (*.vlt*)|*.vlt7;*.vlt*",
                                              u"Circuit diagrams (*.vlt7)|*.vlt7",
                                              u"Schémas (*.vlt7)|*.vlt7"};
-inline constexpr TUiText txPictureFilter{u"Bitmaps (*.BMP;*.JPG)|*.BMP;*.JPG;*.JPEG",
-                                         u"Bitmaps (*.BMP;*.JPG)|*.BMP;*.JPG;*.JPEG",
-                                         u"Bitmaps (*.BMP;*.JPG)|*.BMP;*.JPG;*.JPEG"};
+inline constexpr TUiText txPictureFilter{
+    u"Bitmaps (*.BMP;*.JPG;*.PNG;*.GIF)|*.BMP;*.JPG;*.JPEG;*.PNG;*.GIF",
+    u"Bitmaps (*.BMP;*.JPG;*.PNG;*.GIF)|*.BMP;*.JPG;*.JPEG;*.PNG;*.GIF",
+    u"Bitmaps (*.BMP;*.JPG;*.PNG;*.GIF)|*.BMP;*.JPG;*.JPEG;*.PNG;*.GIF"};
 
 // A picture file that is not a picture, or too large to take.
 inline constexpr TUiText txPictureCannotLoad{u"Die Bitmap kann nicht eingelesen werden.",

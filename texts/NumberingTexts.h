@@ -80,6 +80,8 @@ inline constexpr TUiText txCliBadPages{
     u"die Blätter \"%1\" sind keine Liste von Zahlen ab 1 wie 1,3",
     u"the pages \"%1\" are not a list of numbers from 1 on such as 1,3",
     u"les pages \"%1\" ne sont pas une liste de nombres à partir de 1 comme 1,3"};
-// %1: how many components got a new number.
+// %1: how many components got a new number, other than one.
 inline constexpr TUiText txCliRenumbered{u"%1 Bauteile neu nummeriert", u"%1 components renumbered",
                                          u"%1 composants renumérotés"};
+inline constexpr TUiText txCliRenumberedOne{u"1 Bauteil neu nummeriert", u"1 component renumbered",
+                                            u"1 composant renuméroté"};

@@ -4,19 +4,29 @@
 #include "CommandTable.h"
 #include "ComponentStatusBar.h"
 #include "DimensionButton.h"
+#include "LibraryDragData.h"
+#include "LibraryPanel.h"
+#include "LibrarySearchBox.h"
 #include "ModeButtons.h"
 #include "ModeToolBar.h"
 #include "Overlay.h"
+#include "PageData.h"
+#include "Rechteck.h"
 #include "ScrollBoxEx.h"
+#include "Stream.h"
 #include "ToolTexts.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCursor>
 #include <QDir>
+#include <QDragEnterEvent>
 #include <QEventLoop>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPainter>
 #include <QTabBar>
 #include <QTimer>
@@ -150,6 +160,108 @@ TEST_F(MainWindowInput, KeysOfThePageWorkWhereverTheFocusIs) {
   QTest::keyClick(surface, Qt::Key_F5);
   EXPECT_LT(Page().Zoom(), 1.f);
   EXPECT_LE(Page().width(), window.PageArea().maximumViewportSize().width());
+}
+
+TRechteck& AddRectangle(TEditor& page, TFloatRect box) {
+  auto rectangle = std::make_unique<TRechteck>();
+  rectangle->SetFromRect(box);
+  TRechteck& added = *rectangle;
+  page.Page().Elements.push_back(std::move(rectangle));
+  return added;
+}
+
+// The page's keys reach the page from every control that does not type text, and leave
+// the focus where it is.
+TEST_F(MainWindowInput, ThePagesKeysWorkWhereverTheFocusIs) {
+  TForm1& window = Start();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QWindow* surface = window.windowHandle();
+  window.Pages().NewPage(QStringLiteral("Zwei"), 1);
+  window.Pages().SwitchTo(0);
+  TEditor& page = Page();
+  TRechteck& first = AddRectangle(page, {1000, 1000, 1100, 1100});
+  TRechteck& second = AddRectangle(page, {1500, 1000, 1600, 1100});
+  QWidget* const focusTargets[] = {&page, &window.PageTabs(), &window.Library().PageSelector(),
+                                   &window};
+  for (QWidget* focus : focusTargets) {
+    SCOPED_TRACE(focus->metaObject()->className());
+    page.DeselectAll();
+    focus->setFocus();
+    QTest::keyClick(surface, Qt::Key_Tab);
+    EXPECT_TRUE(first.Selected);
+    QTest::keyClick(surface, Qt::Key_Tab);
+    EXPECT_TRUE(second.Selected);
+    EXPECT_FALSE(first.Selected);
+    QTest::keyClick(surface, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_TRUE(first.Selected);
+    const float left = first.GetBounds().Left;
+    QTest::keyClick(surface, Qt::Key_Right);
+    EXPECT_FLOAT_EQ(first.GetBounds().Left, left + page.Page().GridPitch);
+    QTest::keyClick(surface, Qt::Key_Left);
+    EXPECT_FLOAT_EQ(first.GetBounds().Left, left);
+    window.SelectTool(tmRectangle);
+    QTest::keyClick(surface, Qt::Key_Escape);
+    EXPECT_EQ(page.ToolMode, tmStandard);
+    QTest::keyClick(surface, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(window.Pages().CurrentIndex(), 1);
+    QTest::keyClick(surface, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(window.Pages().CurrentIndex(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), focus);
+  }
+}
+
+// A text field types its own keys: letters, the space, the arrows, Del and the keypad.
+TEST_F(MainWindowInput, TextFieldsKeepTheirKeys) {
+  TForm1& window = Start();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QWindow* surface = window.windowHandle();
+  TRechteck& box = AddRectangle(Page(), {1000, 1000, 1100, 1100});
+  Page().Select(box, true);
+  Page().ShowSizeHandles();
+  QLineEdit& field = window.Library().SearchBox().Field();
+  field.setFocus();
+  const float left = box.GetBounds().Left;
+  const float zoom = Page().Zoom();
+  for (const char key : {'a', 'b', ' ', 'c'})
+    QTest::keyClick(surface, key);
+  QTest::keyClick(surface, Qt::Key_Left);
+  QTest::keyClick(surface, Qt::Key_Left);
+  QTest::keyClick(surface, Qt::Key_Delete);
+  QTest::keyClick(surface, Qt::Key_Minus, Qt::KeypadModifier);
+  EXPECT_EQ(field.text(), QStringLiteral("ab-c"));
+  EXPECT_EQ(Page().ToolMode, tmStandard);
+  EXPECT_TRUE(box.Selected);
+  EXPECT_EQ(Page().Page().Elements.size(), 1u);
+  EXPECT_FLOAT_EQ(box.GetBounds().Left, left);
+  EXPECT_FLOAT_EQ(Page().Zoom(), zoom);
+}
+
+// A component dropped from the library moves with the arrows at once, even when the
+// library's search field had the focus.
+TEST_F(MainWindowInput, ADroppedComponentTakesTheKeys) {
+  TForm1& window = Start();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  window.Library().SearchBox().Field().setFocus();
+  TElementList dropped;
+  auto rectangle = std::make_unique<TRechteck>();
+  rectangle->SetFromRect({0, 0, 100, 100});
+  dropped.push_back(std::move(rectangle));
+  TStreamWriter stream;
+  WriteElementList(stream, dropped);
+  QMimeData data;
+  data.setData(QString::fromLatin1(LibraryDragMimeType), stream.Data());
+  const QPoint at = Page().ToPagePixels({1000, 1000});
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+  QApplication::sendEvent(&Page(), &enter);
+  QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, {});
+  QApplication::sendEvent(&Page(), &drop);
+  ASSERT_EQ(Page().Page().Elements.size(), 1u);
+  const TElement& element = *Page().Page().Elements.front();
+  ASSERT_TRUE(element.Selected);
+  const float top = element.GetBounds().Top;
+  QTest::keyClick(window.windowHandle(), Qt::Key_Down);
+  EXPECT_FLOAT_EQ(element.GetBounds().Top, top + Page().Page().GridPitch);
+  EXPECT_TRUE(window.Library().SearchBox().Field().text().isEmpty());
 }
 
 TEST_F(MainWindowInput, ModeButtonsChooseTheToolAndShowItsHelp) {

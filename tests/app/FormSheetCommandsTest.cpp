@@ -120,4 +120,52 @@ TEST_F(FormSheetCommands, RemovingAsksAndLeavesTheDrawing) {
   EXPECT_TRUE(window.Pages().Document().Modified);
   EXPECT_FALSE(window.Commands().Action(TCommandId::RemoveFormSheet).isEnabled());
 }
+// Removing and loading a form sheet are one step of undo each and leave no handle of what
+// went behind.
+TEST_F(FormSheetCommands, RemovingAndLoadingAreOneUndoStepEach) {
+  TForm1& window = Start();
+  QTemporaryDir dir;
+  const QString file = dir.filePath("rahmen.sbk");
+  TEditor& editor = Page();
+  TPageData& page = editor.Page();
+  AddLine(page, 30, true);
+  window.RefreshCommands();
+  Prompts.FileNames = {file};
+  RunCommand(window, TCommandId::SaveFormSheet);
+  page.Elements.clear();
+  AddLine(page, 1, true);
+  AddLine(page, 2, false);
+  RunCommand(window, TCommandId::EditFormSheet);
+  const auto selectSheet = [&] {
+    editor.Select(*page.Elements.front(), true);
+    editor.ShowSizeHandles();
+    editor.ShowNodeHandles();
+    ASSERT_TRUE(editor.NodeHandlesVisible());
+  };
+  selectSheet();
+  Prompts.Answer = TTestPrompts::TAnswer::Yes;
+  window.RefreshCommands();
+  RunCommand(window, TCommandId::RemoveFormSheet);
+  EXPECT_TRUE(Ends(page, true).empty());
+  EXPECT_FALSE(editor.SizeHandlesVisible());
+  EXPECT_FALSE(editor.NodeHandlesVisible());
+  EXPECT_EQ(editor.Handles().Changer.Element, nullptr);
+  ASSERT_EQ(editor.History().UndoCount(), 1);
+  editor.Undo();
+  EXPECT_EQ(Ends(page, true), std::vector<float>({1}));
+  EXPECT_EQ(Ends(page, false), std::vector<float>({2}));
+
+  selectSheet();
+  window.RefreshCommands();
+  Prompts.FileNames = {file};
+  RunCommand(window, TCommandId::LoadFormSheet);
+  EXPECT_EQ(Ends(page, true), std::vector<float>({30})) << Prompts.Told.join(u'\n').toStdString();
+  EXPECT_FALSE(editor.SizeHandlesVisible());
+  EXPECT_FALSE(editor.NodeHandlesVisible());
+  EXPECT_EQ(editor.Handles().Changer.Element, nullptr);
+  ASSERT_EQ(editor.History().UndoCount(), 1);
+  editor.Undo();
+  EXPECT_EQ(Ends(page, true), std::vector<float>({1}));
+  EXPECT_EQ(Ends(page, false), std::vector<float>({2}));
+}
 } // namespace

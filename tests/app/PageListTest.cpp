@@ -63,6 +63,49 @@ TEST_F(PageList, NewPagesGoWhereTheyAreAsked) {
   ExpectConsistent(window);
 }
 
+// The page properties and a switch to another page leave no element selected and no handle
+// drawn; the parent-child view keeps its highlight across the switch.
+TEST_F(PageList, PropertiesAndSwitchingLeaveNoSelectionBehind) {
+  TForm1& window = Start();
+  TDocumentPages& pages = window.Pages();
+  ElementSettings().ShowParentChild = true;
+  TEditor& first = Page();
+  auto line = std::make_unique<TPolyline>();
+  line->Points = {{100, 100}, {500, 100}};
+  TElement& drawn = *line;
+  first.Page().Elements.push_back(std::move(line));
+  auto component = std::make_unique<TBauteil>();
+  TBauteil& part = *component;
+  first.Page().Elements.push_back(std::move(component));
+  const auto selectBoth = [&] {
+    first.Select(drawn, true);
+    first.Select(part, true);
+    first.ShowSizeHandles();
+  };
+  selectBoth();
+  ASSERT_TRUE(first.SizeHandlesVisible());
+  pages.ApplyProperties(PagePropertiesOf(first.Page()));
+  EXPECT_FALSE(drawn.Selected);
+  EXPECT_FALSE(first.SizeHandlesVisible());
+
+  first.DeselectAll();
+  first.Select(drawn, true);
+  first.ShowNodeHandles();
+  ASSERT_TRUE(first.NodeHandlesVisible());
+  pages.NewPage("Zwei", 1);
+  EXPECT_FALSE(drawn.Selected);
+  EXPECT_FALSE(first.NodeHandlesVisible());
+
+  pages.SwitchTo(0);
+  selectBoth();
+  ASSERT_TRUE(part.Highlighted);
+  pages.SwitchTo(1);
+  EXPECT_FALSE(drawn.Selected);
+  EXPECT_FALSE(part.Selected);
+  EXPECT_FALSE(first.SizeHandlesVisible());
+  EXPECT_TRUE(part.Highlighted);
+}
+
 TEST_F(PageList, ACopyIsExactAndNamedAfterItsOriginal) {
   TForm1& window = Start();
   TDocumentPages& pages = window.Pages();

@@ -30,7 +30,7 @@ TEST_F(PictureImport, PutsThePictureAtTheVisibleCornerOnTheGridSelected) {
   FilePrompts.FileNames = {picture};
   Run(TCommandId::ImportPicture);
 
-  EXPECT_EQ(FilePrompts.FileFilters, QStringList{"Bitmaps (*.BMP *.JPG *.JPEG)"});
+  EXPECT_EQ(FilePrompts.FileFilters, QStringList{"Bitmaps (*.BMP *.JPG *.JPEG *.PNG *.GIF)"});
   const TElementList& elements = Page().Page().Elements;
   ASSERT_EQ(elements.size(), 1u);
   auto* bitmap = dynamic_cast<TPixelBitmap*>(elements[0].get());

@@ -2,7 +2,12 @@
 #include "canvas/DrawToolSupport.h"
 
 #include "ConnectionSnap.h"
+#include "LibraryDragData.h"
 #include "RubberBand.h"
+#include "Stream.h"
+
+#include <QDragEnterEvent>
+#include <QMimeData>
 
 namespace {
 using TPoints = std::vector<TFloatPoint>;
@@ -53,6 +58,35 @@ TEST_F(RubberBandTest, AMovedPinSnapsOntoANearWireEndAndShowsAMarker) {
     return *p == TFloatPoint{345, 455};
   }));
   EXPECT_TRUE(Editor->Markers().Points.empty());
+}
+
+TEST_F(RubberBandTest, ADroppedElementSnapsOntoANearWireEndAndShowsAMarker) {
+  // The loose wire's end lies 3 and 5 units from where the grid puts the dropped line's start.
+  Loose->Points = {{100, 455}, {397, 455}};
+  TElementList dropped;
+  dropped.push_back(MakeLine(0, 100, 0));
+  TStreamWriter stream;
+  WriteElementList(stream, dropped);
+  QMimeData data;
+  data.setData(QString::fromLatin1(LibraryDragMimeType), stream.Data());
+  QDragEnterEvent enter(QPoint(200, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
+  QApplication::sendEvent(Editor, &enter);
+  QDragMoveEvent move(QPoint(450, 450), Qt::CopyAction, &data, Qt::LeftButton, {});
+  QApplication::sendEvent(Editor, &move);
+  EXPECT_EQ(Editor->Markers().Points, (TPoints{{397, 455}}));
+  QDropEvent drop(QPointF(450, 450), Qt::CopyAction, &data, Qt::LeftButton, {});
+  QApplication::sendEvent(Editor, &drop);
+  const auto& line = static_cast<const TPolyline&>(*Page.Elements.back());
+  EXPECT_EQ(line.Points, (TPoints{{397, 455}, {497, 455}}));
+  EXPECT_TRUE(Editor->Markers().Points.empty());
+  // Without connection snap the line stays on the grid.
+  EditorSettings().ConnectionSnap = false;
+  QApplication::sendEvent(Editor, &enter);
+  QApplication::sendEvent(Editor, &move);
+  EXPECT_TRUE(Editor->Markers().Points.empty());
+  QApplication::sendEvent(Editor, &drop);
+  EXPECT_EQ(static_cast<const TPolyline&>(*Page.Elements.back()).Points,
+            (TPoints{{400, 450}, {500, 450}}));
 }
 
 TEST(RubberBand, StretchedWiresLoseNodesThatMeetAndVanishWhenNothingIsLeft) {

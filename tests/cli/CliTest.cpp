@@ -7,10 +7,12 @@
 #include "CliCommands.h"
 #include "DocumentFileIO.h"
 #include "Element.h"
+#include "Polyline.h"
 #include "SafeFileWriter.h"
 
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -83,6 +85,16 @@ QByteArray Version60PageFile() {
       .Bytes();
 }
 
+// A library page holding one line.
+QByteArray LibraryPage() {
+  TDocument document;
+  TPageData& page = document.AddPage(QStringLiteral("Sensoren"));
+  auto line = std::make_unique<TPolyline>();
+  line->Points = {{0, 0}, {100, 0}};
+  page.Elements.push_back(std::move(line));
+  return WriteDocumentBytes(document, TFileVariant::Library);
+}
+
 // A form sheet of version 40: nothing but its element list.
 QByteArray Version40FormSheet() {
   const QByteArray line =
@@ -104,6 +116,8 @@ TEST(Cli, PageFilesAndFormSheetsConvertToTheirOwnKind) {
   const Case cases[] = {
       {"alt.blt", Version60PageFile(), "neu.blt", QByteArray("\x07VELTO70"), "Kind: page file",
        "Version: 60", "\"Netz\" 297 x 210 mm, 2 elements"},
+      {"alt.LIB", LibraryPage(), "neu.lib", QByteArray("\x07VELTO70"), "Kind: library page",
+       "Version: 70", "\"Sensoren\" 297 x 210 mm, 1 element\n"},
       {"alt.sbk", Version40FormSheet(), "neu.sbk", QByteArray::fromHex("BAFFFFFF"),
        "Kind: form sheet", "Version: 40", "Form sheet: 2 elements"},
   };
@@ -157,11 +171,22 @@ TEST(Cli, ExitCodesAndMessagesNameTheFile) {
   ASSERT_TRUE(WriteFileSafely(good, Version50Document(), false));
   EXPECT_EQ(RunTool({"convert", good, dir.filePath("fehlt/x.vlt7")}).Exit, 3);
   EXPECT_EQ(RunTool({"info", dir.filePath("fehlt.vlt7")}).Exit, 2);
-  EXPECT_EQ(RunTool({"frobnicate"}).Exit, 1);
   EXPECT_EQ(RunTool({}).Exit, 1);
+  // A wrong argument is followed by one line of usage, so that the reason stays in sight.
+  const CliRun wrong = RunTool({"--lang", "en", "frobnicate"});
+  EXPECT_EQ(wrong.Exit, 1);
+  EXPECT_EQ(wrong.Err.split(u'\n', Qt::SkipEmptyParts),
+            QStringList({"velto-cli: unknown command \"frobnicate\"",
+                         "Usage: velto-cli [--lang de|en|fr] COMMAND [ARGUMENTS]; velto-cli --help "
+                         "lists the commands."}));
+  // The help ends with the options and exit codes, after the commands of every area.
   const CliRun help = RunTool({"--lang", "en", "--help"});
   EXPECT_EQ(help.Exit, 0);
   EXPECT_TRUE(help.Out.contains("convert IN OUT"));
+  const qsizetype exitCodes = help.Out.indexOf("Exit codes:");
+  for (const char* command : {"  bom IN", "  export FORMAT", "  print IN", "  thumbnail", "  info"})
+    EXPECT_LT(help.Out.indexOf(command), exitCodes) << command;
+  EXPECT_GT(help.Out.indexOf("  bom IN"), 0);
 }
 TEST(Cli, MessagesFollowTheLanguageOption) {
   QTemporaryDir dir;
@@ -364,6 +389,28 @@ TEST(Cli, RenderRefusesWhatItCannotDo) {
   EXPECT_FALSE(QFile::exists(out));
   EXPECT_TRUE(
       RunTool({"--lang", "en", "--help"}).Out.contains("render IN OUT.png [--page N] [--zoom Z]"));
+}
+
+TEST(Cli, RenderWithoutAZoomFitsALargePageAndSaysSo) {
+  QTemporaryDir dir;
+  const QString in = dir.filePath("a0.vlt7"), out = dir.filePath("a0.png");
+  // An A0 page lying, 11890 x 8410 pixels at zoom 1: more than a picture may have.
+  TDocument document;
+  TPageData& page = document.AddPage(QStringLiteral("A0"));
+  page.Width = 1189;
+  page.Height = 841;
+  ASSERT_FALSE(SaveDocumentFile(in, document, TFileVariant::Document, true));
+  const CliRun run = RunTool({"--lang", "de", "render", in, out});
+  ASSERT_EQ(run.Exit, 0) << run.Err.toStdString();
+  EXPECT_EQ(run.Err,
+            "velto-cli: Blatt 1 wird mit Zoom 0,81 gezeichnet, dem gr\u00f6\u00dften bis 1, "
+            "bei dem es in ein Bild passt\n");
+  // Read from its header: the picture is larger than Qt decodes by default.
+  EXPECT_EQ(QImageReader(out).size(), QSize(9631, 6812));
+  // A zoom asked for is kept, or refused.
+  const CliRun asked = RunTool({"--lang", "en", "render", in, out, "--zoom", "1"});
+  EXPECT_EQ(asked.Exit, 1);
+  EXPECT_TRUE(asked.Err.contains("choose a smaller zoom")) << asked.Err.toStdString();
 }
 
 TEST(Cli, ExportWritesAPageAsSvg) {

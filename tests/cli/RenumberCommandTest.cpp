@@ -60,6 +60,13 @@ TEST_F(CliRenumber, RenumbersTheChosenPagesInTheChosenOrder) {
             std::vector<QStringList>({{"R1", "R2"}, {"R3", "R4"}, {"R5", "R6"}}));
   // The input is only read.
   EXPECT_EQ(PagesOf(in)[0], QStringList({"R7", "R7"}));
+
+  // One component is told in the singular.
+  TDocument single;
+  Add(single.AddPage("1"), Component("R", 7, true, 100, 100));
+  ASSERT_FALSE(SaveDocumentFile(Path("one.vlt7"), single, TFileVariant::Document, true));
+  ASSERT_EQ(Run({Path("one.vlt7"), Path("one-out.vlt7")}), CliOk);
+  EXPECT_EQ(Out, "1 component renumbered\n");
 }
 
 TEST_F(CliRenumber, RefusesWrongArgumentsAndNamesUnreadableFiles) {

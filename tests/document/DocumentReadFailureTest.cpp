@@ -4,11 +4,13 @@
 
 #include "DocumentFile.h"
 #include "DocumentFileIO.h"
+#include "ReadErrorTexts.h"
 #include "SafeFileWriter.h"
 #include "Stream.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 namespace {
 using DocumentReadFailure = ElementTest;
@@ -130,6 +132,36 @@ TEST_F(DocumentFiles, DamagedFileNamesTheFileAndKeepsADocument) {
   EXPECT_EQ(missing.Kind, TFileError::CannotRead);
   EXPECT_EQ(document.Pages.size(), 1u);
   EXPECT_EQ(LoadDocumentFile(Dir.path(), document).Kind, TFileError::CannotRead); // a folder
+}
+
+// The reader's reason follows the message in the same language, the counted item too.
+TEST_F(DocumentFiles, TheReasonSpeaksTheUsersLanguage) {
+  QByteArray bytes = ValidDocument();
+  // The last index 2^28 of the line's points.
+  qToLittleEndian<int32_t>(0x10000000, bytes.data() + FirstKindOffset() + 24);
+  const QString path = Write("punkte.vlt7", bytes);
+  TDocument document;
+  const TFileError error = LoadDocumentFile(path, document);
+  ASSERT_EQ(error.Kind, TFileError::Damaged);
+  const QString offset = QString::number(FirstKindOffset() + 28);
+  EXPECT_EQ(FileErrorText(error, 0),
+            QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden. die Anzahl der Punkte "
+                           "(268435457) an Position %2 ist gr\u00f6\u00dfer, als die Daten fassen")
+                .arg(path, offset))
+      << FileErrorText(error, 0).toStdString();
+  EXPECT_EQ(FileErrorText(error, 1),
+            QStringLiteral("The file \"%1\" can not be read. the point count 268435457 at offset "
+                           "%2 is more than the data holds")
+                .arg(path, offset))
+      << FileErrorText(error, 1).toStdString();
+  EXPECT_TRUE(FileErrorText(error, 2).endsWith(
+      QStringLiteral("le nombre de points (268435457) \u00e0 la position %1 d\u00e9passe ce que "
+                     "contiennent les donn\u00e9es")
+          .arg(offset)))
+      << FileErrorText(error, 2).toStdString();
+  // An argument that looks like a placeholder is taken as it stands.
+  EXPECT_EQ(TReasonText(txReadVersionText, QStringLiteral("%2")).In(0),
+            QStringLiteral("der Versionstext \"%2\" ist keine Zahl"));
 }
 
 TEST_F(DocumentFiles, NestedGroupsAndOverlongTextsNameTheFile) {

@@ -2,8 +2,10 @@
 #include "GridSnap.h"
 #include "LengthFormat.h"
 #include "PageMapping.h"
+#include "Sizer.h"
 #include "ViewState.h"
 
+#include <QImage>
 #include <QLocale>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -60,5 +62,31 @@ TEST(PageMapping, PublishesForElementsAndTransformsInThousandths) {
   mapping.Publish();
   EXPECT_EQ(View().ToDevice({1000, 1000}), QPoint(133, 103));
   View() = saved;
+}
+// Every rotate-mode symbol shows whole inside its handle: the corners' arcs as much as
+// each other, the edges' arrows as much as each other.
+TEST(Sizer, RotateSymbolsAreDrawnInsideTheirHandles) {
+  TSizer sizer;
+  sizer.Box = sizer.OuterBox = {100, 100, 300, 250};
+  const TPageMapping mapping = TPageMapping::Uniform(1);
+  QImage page(400, 400, QImage::Format_RGB32);
+  page.fill(Qt::black);
+  {
+    QPainter canvas(&page);
+    sizer.Paint(canvas, mapping, true);
+  }
+  std::vector<int> strokes;
+  for (int i = 0; i < SizeHandleCount; ++i) {
+    const QRect handle = sizer.HandleRect(i, mapping, true);
+    int white = 0;
+    for (int y = handle.top(); y <= handle.bottom(); ++y)
+      for (int x = handle.left(); x <= handle.right(); ++x)
+        white += page.pixel(x, y) != qRgb(0, 0, 0);
+    strokes.push_back(white);
+  }
+  for (int i = 0; i < SizeHandleCount; ++i) {
+    EXPECT_GT(strokes[i], 20) << i;
+    EXPECT_NEAR(strokes[i], strokes[i % 2], strokes[i % 2] / 5) << i;
+  }
 }
 } // namespace

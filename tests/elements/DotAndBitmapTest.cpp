@@ -5,6 +5,7 @@
 #include "BmpFile.h"
 #include "ElementListStream.h"
 #include "Loetpunkt.h"
+#include "PictureEncoders.h"
 #include "PixelBitmap.h"
 #include "ZlibStream.h"
 
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <zlib.h>
 
 namespace {
 using DotsAndBitmaps = ElementTest;
@@ -30,6 +32,14 @@ QByteArray Jpeg(const QImage& image) {
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, "JPG", 95);
+  return bytes;
+}
+
+QByteArray Encoded(const QImage& image, const char* format) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, format);
   return bytes;
 }
 
@@ -94,6 +104,8 @@ TEST_F(DotsAndBitmaps, LoadedPicturesAreSizedByTheirResolution) {
       {"a.bmp", BmpWithResolution(300, 150, 11811), 254, 127}, // 300 dpi
       {"b.BMP", BmpWithResolution(72, 36, 0), 254, 127},       // no resolution: 72 dpi
       {"c.jpg", Jpeg(TwoTone(100, 100)), 254, 254},            // JPEG: 100 dpi
+      {"d.png", Encoded(TwoTone(50, 100), "PNG"), 127, 254},   // PNG and GIF: 100 dpi too
+      {"e.GIF", EncodeGifPicture(TwoTone(100, 50)), 254, 127},
   };
   for (const TSizeCase& c : cases) {
     const QString path = dir.filePath(c.Name);
@@ -116,6 +128,29 @@ TEST_F(DotsAndBitmaps, LoadedPicturesAreSizedByTheirResolution) {
   TPixelBitmap bitmap;
   EXPECT_FALSE(bitmap.LoadFromFile(junk, {0, 0}));
   EXPECT_FALSE(bitmap.LoadFromFile(dir.filePath("fehlt.bmp"), {0, 0}));
+}
+
+// PNG and GIF pictures are told by their first bytes, whatever their name; what is transparent
+// is paper-white.
+TEST_F(DotsAndBitmaps, PngAndGifPicturesDecodeOnWhite) {
+  QImage clear(40, 20, QImage::Format_ARGB32);
+  clear.fill(Qt::transparent);
+  QPainter(&clear).fillRect(20, 0, 20, 20, Qt::blue);
+  const QImage png = DecodePictureFile(Encoded(clear, "PNG"));
+  ASSERT_EQ(png.size(), QSize(40, 20));
+  EXPECT_EQ(png.pixel(5, 5), qRgb(255, 255, 255));
+  EXPECT_EQ(png.pixel(30, 5), qRgb(0, 0, 255));
+  const QImage gif = DecodePictureFile(EncodeGifPicture(TwoTone(40, 20)));
+  ASSERT_EQ(gif.size(), QSize(40, 20));
+  EXPECT_EQ(gif.pixel(5, 5), qRgb(255, 0, 0));
+  // A PNG that claims a picture larger than any drawing holds, cut after its header.
+  QByteArray huge = Encoded(TwoTone(4, 4), "PNG").left(33);
+  qToBigEndian<uint32_t>(40000, huge.data() + 16);
+  qToBigEndian<uint32_t>(40000, huge.data() + 20);
+  const auto* header = reinterpret_cast<const Bytef*>(huge.constData() + 12);
+  qToBigEndian<uint32_t>(uint32_t(crc32(0, header, 17)), huge.data() + 29);
+  EXPECT_TRUE(DecodePictureFile(huge).isNull());
+  EXPECT_TRUE(DecodePictureFile("GIF89a and nothing more").isNull());
 }
 
 TEST_F(DotsAndBitmaps, PictureRoundTripAtBothCompressionLevels) {
