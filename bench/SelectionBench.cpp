@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 constexpr int ElementCount = 20000;
@@ -78,40 +79,65 @@ struct TBench {
   }
 };
 
+// Made after the application and destroyed before it (in main): widgets must not outlive it.
+std::unique_ptr<TBench> TheBench;
+
 TBench& Bench() {
-  static TBench bench;
-  return bench;
+  if (!TheBench) TheBench = std::make_unique<TBench>();
+  return *TheBench;
+}
+
+// Selects the top-left quarter of the page with a frame, as the user does.
+void SelectQuarter(TBench& bench) {
+  bench.Editor->DeselectAll();
+  bench.Drag({-2, -2}, bench.QuarterCorner() - QPointF(1, 1), 4);
 }
 
 void BM_FrameSelectQuarter(benchmark::State& state) {
   TBench& bench = Bench();
   const QPointF corner = bench.QuarterCorner();
   for (auto _ : state) {
+    state.PauseTiming();
     bench.Editor->DeselectAll();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
     bench.Drag({-2, -2}, corner - QPointF(1, 1), 4);
   }
   state.counters["selected"] = SelectedCount(bench.Editor->Page().Elements);
+  state.SetLabel("target <= 16 ms");
 }
 BENCHMARK(BM_FrameSelectQuarter)->Unit(benchmark::kMillisecond);
 
-// A drag of ten steps there and one back, with the paints of every step, so that every run
-// starts from the same page.
-void BM_MoveQuarter(benchmark::State& state) {
+// One drag of the selected quarter over ten pointer moves, with the paints of every step;
+// the figure is per step. Between repetitions the move is undone and the quarter selected
+// again, untimed, so that every repetition drags the same 5,000 elements from the same place.
+void BM_MoveQuarterStep(benchmark::State& state) {
+  constexpr int Steps = 10;
   TBench& bench = Bench();
-  const QPointF corner = bench.QuarterCorner();
-  bench.Editor->DeselectAll();
-  bench.Drag({-2, -2}, corner - QPointF(1, 1), 4);
   // A point on one of the selected squares.
   const float zoom = bench.Editor->Zoom();
   const QPointF on(23.5 * zoom, 5 * zoom);
   const QPointF away(on.x() + 40, on.y() + 30);
+  size_t selected = 0;
   for (auto _ : state) {
-    bench.Drag(on, away, 10);
-    bench.Drag(away, on, 10);
+    state.PauseTiming();
+    SelectQuarter(bench);
+    selected = SelectedCount(bench.Editor->Page().Elements);
+    state.ResumeTiming();
+    bench.Drag(on, away, Steps);
+    state.PauseTiming();
+    bench.Editor->Undo();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
   }
-  state.counters["selected"] = SelectedCount(bench.Editor->Page().Elements);
+  state.counters["selected"] = static_cast<double>(selected);
+  // Seconds per pointer move, printed with a milli prefix.
+  state.counters["per_step"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * Steps,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.SetLabel("target <= 16 ms per step");
 }
-BENCHMARK(BM_MoveQuarter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoveQuarterStep)->Unit(benchmark::kMillisecond);
 
 // The frame's test alone, without the canvas.
 void BM_ElementsInFrame(benchmark::State& state) {
@@ -133,5 +159,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  TheBench.reset();
   return 0;
 }
