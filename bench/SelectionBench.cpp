@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -138,6 +139,55 @@ void BM_MoveQuarterStep(benchmark::State& state) {
   state.SetLabel("target <= 16 ms per step");
 }
 BENCHMARK(BM_MoveQuarterStep)->Unit(benchmark::kMillisecond);
+
+// Repaints where the drawing did not change: the visible part exposed again (an overlay
+// moved over it), the pointer moving over the page, a scroll of a few pixels.
+void BM_RepaintUnchanged(benchmark::State& state) {
+  TBench& bench = Bench();
+  bench.Editor->DeselectAll();
+  QCoreApplication::processEvents();
+  QWidget& canvas = *bench.Editor;
+  const QRect visible(QPoint(0, 0), bench.Editor->ClientSize());
+  for (auto _ : state)
+    canvas.repaint(visible);
+  state.SetLabel("target <= 5 ms");
+}
+BENCHMARK(BM_RepaintUnchanged)->Unit(benchmark::kMillisecond);
+
+void BM_PointerMove(benchmark::State& state) {
+  TBench& bench = Bench();
+  const QPointF a(400, 300), b(420, 310);
+  bool there = false;
+  for (auto _ : state) {
+    bench.Mouse(QEvent::MouseMove, there ? a : b, Qt::NoButton);
+    there = !there;
+  }
+  state.SetLabel("target <= 5 ms");
+}
+BENCHMARK(BM_PointerMove)->Unit(benchmark::kMillisecond);
+
+void BM_ScrollFewPixels(benchmark::State& state) {
+  TBench& bench = Bench();
+  // At zoom 1 the page is larger than the window and can scroll.
+  bench.Editor->SetZoom(1);
+  QCoreApplication::processEvents();
+  QScrollBar& horizontal = *bench.Box.horizontalScrollBar();
+  QScrollBar& vertical = *bench.Box.verticalScrollBar();
+  horizontal.setValue(horizontal.maximum() / 2);
+  vertical.setValue(vertical.maximum() / 2);
+  QCoreApplication::processEvents();
+  int step = 4;
+  for (auto _ : state) {
+    horizontal.setValue(horizontal.value() + step);
+    vertical.setValue(vertical.value() + step);
+    QCoreApplication::processEvents();
+    step = -step;
+  }
+  bench.Editor->ZoomPage();
+  QCoreApplication::processEvents();
+  state.SetLabel("target <= 5 ms");
+}
+BENCHMARK(BM_ScrollFewPixels)->Unit(benchmark::kMillisecond);
 
 // The frame's test alone, without the canvas.
 void BM_ElementsInFrame(benchmark::State& state) {
