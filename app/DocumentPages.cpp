@@ -153,13 +153,26 @@ TEditor& TDocumentPages::PlaceNewLastPage(int position) {
   return *Current();
 }
 
+void TDocumentPages::RecordMadePages(size_t countBefore, const TPageData* currentBefore) {
+  TMadePages made;
+  made.CurrentBefore = currentBefore;
+  for (size_t i = countBefore; i < Doc.Pages.size(); ++i)
+    made.Pages.push_back(Doc.Pages[i].get());
+  // The last page made is the one the command leaves current.
+  if (!made.Pages.empty()) DocModel.RecordMadePages(*Doc.Pages.back(), std::move(made));
+}
+
 TEditor& TDocumentPages::NewPage(const QString& name, int position) {
+  const size_t before = Doc.Pages.size();
+  const TPageData* current = Doc.Current();
   CreatePage(name);
+  RecordMadePages(before, current);
   return PlaceNewLastPage(position);
 }
 
 TEditor& TDocumentPages::CopyCurrentPage(const QString& name, int position) {
   const TPageData& source = *Doc.Pages.at(Doc.CurrentPage);
+  const size_t before = Doc.Pages.size();
   TStreamWriter writer;
   WritePageRecord(writer, source, false);
   auto copy = std::make_unique<TPageData>();
@@ -181,12 +194,11 @@ TEditor& TDocumentPages::CopyCurrentPage(const QString& name, int position) {
   DocModel.AfterChange(std::move(change));
   TEditor& editor = AddCanvas(page);
   editor.ToolMode = tool;
+  RecordMadePages(before, &source);
   return PlaceNewLastPage(position);
 }
 
-bool TDocumentPages::DeleteCurrentPage() {
-  if (Count() <= 1) return false;
-  const int index = Doc.CurrentPage;
+void TDocumentPages::RemovePageAt(int index) {
   TEditor* editor = Editors[index];
   if (Box.Page() == editor) Box.SetPage(nullptr);
   editor->HideOverlays();
@@ -196,10 +208,45 @@ bool TDocumentPages::DeleteCurrentPage() {
   Editors.erase(Editors.begin() + index);
   delete editor;
   Doc.Pages.erase(Doc.Pages.begin() + index);
+}
+
+bool TDocumentPages::DeleteCurrentPage() {
+  if (Count() <= 1) return false;
+  const int index = Doc.CurrentPage;
+  RemovePageAt(index);
   RefreshTabCaptions();
   PagesChanged();
   // The page now at the same place, or the new last one.
   ShowCurrent(std::min(index, Count() - 1));
+  return true;
+}
+
+bool TDocumentPages::CanUndoPageCommand() const {
+  const TPageData* current = Doc.CurrentPage >= 0 && Doc.CurrentPage < int(Doc.Pages.size())
+                                 ? Doc.Pages[Doc.CurrentPage].get()
+                                 : nullptr;
+  const TMadePages* made = current ? DocModel.MadePagesUndoneFrom(*current) : nullptr;
+  // The document keeps a page.
+  return made && made->Pages.size() < Doc.Pages.size();
+}
+
+bool TDocumentPages::UndoPageCommand() {
+  if (!CanUndoPageCommand()) return false;
+  // Removing the pages forgets the record.
+  const TMadePages made = *DocModel.MadePagesUndoneFrom(*Doc.Pages[Doc.CurrentPage]);
+  int index = Doc.CurrentPage;
+  for (const TPageData* page : made.Pages)
+    for (int i = 0; i < Count(); ++i)
+      if (Doc.Pages[i].get() == page) {
+        index = i;
+        RemovePageAt(i);
+        break;
+      }
+  for (int i = 0; i < Count(); ++i)
+    if (Doc.Pages[i].get() == made.CurrentBefore) index = i;
+  RefreshTabCaptions();
+  PagesChanged();
+  ShowCurrent(std::clamp(index, 0, Count() - 1));
   return true;
 }
 
@@ -238,6 +285,7 @@ TFileError TDocumentPages::InsertPageFile(const QString& path, int position,
   const TToolMode tool = Current() ? Current()->ToolMode : tmStandard;
   for (size_t i = before; i < Doc.Pages.size(); ++i)
     AddCanvas(*Doc.Pages[i]).ToolMode = tool;
+  RecordMadePages(before, Doc.Pages[current].get());
   Doc.CurrentPage = current;
   PlaceNewLastPage(position);
   return error;

@@ -63,6 +63,11 @@ public:
   TEditor& CopyCurrentPage(const QString& name, int position);
   // Removes the current page; false, and nothing changes, when it is the only one.
   bool DeleteCurrentPage();
+  // Takes back the command that made the current page (new page, copy, page file) when the
+  // page's own undo history is used up: the pages it made go, the page current before it
+  // comes back. False, and nothing changes, otherwise.
+  bool CanUndoPageCommand() const;
+  bool UndoPageCommand();
   // Puts the pages into the order of `names`, one entry per page; equal names are
   // interchangeable. The current page stays current wherever it goes.
   void SortByNames(const QStringList& names);
@@ -84,6 +89,10 @@ private:
   TEditor& AddCanvas(TPageData& page);
   void ShowCurrent(int index);
   TEditor& PlaceNewLastPage(int position);
+  // Undo on the page made last takes back the pages made since `countBefore`.
+  void RecordMadePages(size_t countBefore, const TPageData* currentBefore);
+  // Removes the page at `index` with its canvas and tab, without making another current.
+  void RemovePageAt(int index);
   // Pages came, went or moved: the model refreshes what shows page numbers.
   void PagesChanged();
 

@@ -199,7 +199,8 @@ void TFileCommands::NewFromTemplate(const QString& path) {
 bool TFileCommands::ReadDocument(const QString& path, bool untitled) {
   const QString file = QFileInfo(path).absoluteFilePath();
   TDocument read;
-  if (const TFileError error = TDocumentModel::LoadInto(read, file, Lang)) {
+  if (const TFileError error =
+          TDocumentModel::LoadInto(read, file, Lang, Window.FileReadOptions())) {
     TellFileError(error);
     return false;
   }
@@ -291,9 +292,8 @@ bool TFileCommands::WriteDocument(QString path, bool listed, TSaveUse use) {
 }
 
 void TFileCommands::ClearHistories() {
-  TDocumentPages& pages = Window.Pages();
-  for (int i = 0; i < pages.Count(); ++i)
-    pages.Editor(i).ClearHistory();
+  // The pages' histories and the page commands that undo could take back.
+  Window.Pages().Model().ClearHistories();
 }
 
 void TFileCommands::SaveAsTemplate() {

@@ -38,6 +38,7 @@
 #include "ShellTexts.h"
 #include "StatusBarTexts.h"
 #include "StatusFormat.h"
+#include "TextVariableTexts.h"
 #include "ToolTable.h"
 #include "UndoCommands.h"
 #include "WindowInput.h"
@@ -119,6 +120,18 @@ TForm1::~TForm1() {
   delete Input;
   // The pages go before the controls that show them.
   DocPages.reset();
+}
+
+TDocumentReadOptions TForm1::FileReadOptions() {
+  TDocumentReadOptions options;
+  options.AskReplaceVariable = [this](const QString& name, const QString& value) {
+    return Prompt->AskYesNo(this, UiText(txAskReplaceVariable, Lang, name, value));
+  };
+  return options;
+}
+
+TUserTexts& TForm1::UserTexts() {
+  return SettingsDialog->TextConstants();
 }
 
 TEditor* TForm1::CurrentPage() const {

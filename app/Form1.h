@@ -35,6 +35,7 @@ class TPrompts;
 class TRulerFrame;
 class TScrollBoxEx;
 class TSettingsCommands;
+class TUserTexts;
 class TUndoCommands;
 class TWindowInput;
 
@@ -86,6 +87,12 @@ public:
   // How the element property dialogs open, for the pages and the library panel; the dialogs
   // enter themselves here.
   TPropertyDialogs& PropertyDialogs() { return Properties; }
+  // The user's text constants ("USERTEXT.DAT"), read at start: the settings dialog keeps and
+  // edits them (SetTexts writes the file), the extended text entry inserts them.
+  TUserTexts& UserTexts();
+  // How the window reads documents, page files and form sheets: a user variable that the
+  // document holds with another value is asked about through the prompts.
+  TDocumentReadOptions FileReadOptions();
   // The first-show timer has run: the page is fitted and the command line's document read.
   bool StartupDone() const { return Started; }
   bool SettingsWritten() const { return SettingsSaved; }

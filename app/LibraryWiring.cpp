@@ -64,9 +64,17 @@ void TForm1::ReadLibrarySettings() {
   LibraryView->ApplySettings(Config.Bibo);
 }
 
+void AddToLibrary(TForm1& window, const TEditor& page) {
+  // The library file keeps the copies' texts as they show on the page they come from, which
+  // is the current page.
+  TTextExpander& expander = window.Pages().Model().Expander();
+  const TExpansionModeScope asCurrentPage(expander, TExpansionMode::AsCurrentPage);
+  window.Library().AddFromDrawing(page.Page(), expander.HandlerWithoutPage());
+}
+
 void BindLibraryCommands(TForm1& window, TCommandTable& commands) {
   commands.Bind(TCommandId::AddToLibrary, [&window] {
-    if (TEditor* page = window.CurrentPage()) window.Library().AddFromDrawing(page->Page());
+    if (TEditor* page = window.CurrentPage()) AddToLibrary(window, *page);
   });
   commands.Bind(TCommandId::PreviousLibrary, [&window] { window.Library().PreviousPage(); });
   commands.Bind(TCommandId::NextLibrary, [&window] { window.Library().NextPage(); });
@@ -80,5 +88,5 @@ void ConnectLibraryToPage(TForm1& window, TEditor& page, bool offered) {
     menu.AddToLibrary->setVisible(TLibraryPanel::HasSelectedComponent(page.Page()));
   });
   QObject::connect(menu.AddToLibrary, &QAction::triggered, &menu,
-                   [&window, &page] { window.Library().AddFromDrawing(page.Page()); });
+                   [&window, &page] { AddToLibrary(window, page); });
 }

@@ -5,6 +5,10 @@ class TCommandTable;
 class TEditor;
 class TForm1;
 
+// Copies the selected components of the page into the library's page; their texts are
+// written as they show on the page.
+void AddToLibrary(TForm1& window, const TEditor& page);
+
 // The window's commands that reach the library panel.
 void BindLibraryCommands(TForm1& window, TCommandTable& commands);
 

@@ -142,7 +142,10 @@ void TNumberingCommands::TellGone() {
 }
 
 void TNumberingCommands::Changed() {
-  Window.Pages().Model().AfterChange({});
+  // Children show their parents' identifiers and values, wherever they stand.
+  TDocumentChange change;
+  change.TextsChanged = true;
+  Window.Pages().Model().AfterChange(std::move(change));
   Window.UpdateTitle();
   Window.RefreshCommands();
 }

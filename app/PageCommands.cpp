@@ -149,7 +149,8 @@ void TPageCommands::LoadPage() {
   const QString path = Prompt.AskFileName(&Window, false, Window.Settings().General.VLT_Verz,
                                           UiText(txPageFileFilter, Lang), QStringLiteral("blt"));
   if (path.isEmpty()) return;
-  if (const TFileError error = Window.Pages().InsertPageFile(path, position))
+  if (const TFileError error =
+          Window.Pages().InsertPageFile(path, position, Window.FileReadOptions()))
     Prompt.Tell(&Window, FileErrorText(error, Lang), TPrompts::TSeverity::Error);
   Changed();
 }
@@ -182,7 +183,7 @@ void TPageCommands::LoadFormSheet() {
   // form sheet as it was.
   TDocumentModel& model = Window.Pages().Model();
   TPageData sheet;
-  TDocumentReadOptions options;
+  TDocumentReadOptions options = Window.FileReadOptions();
   options.ContextForPage = [page](TPageData&) { return page->ReadContext(); };
   if (const TFileError error = model.LoadFormSheet(path, sheet, options)) {
     Prompt.Tell(&Window, FileErrorText(error, Lang), TPrompts::TSeverity::Error);

@@ -143,6 +143,8 @@ void TSettingsCommands::Refresh(const TSettingsChanges& changes) {
     Prompt.Tell(&Window, FileErrorText(changes.TextConstantsError, Lang),
                 TPrompts::TSeverity::Error);
   Window.RefreshPageLabels();
+  // The switch for page numbers is a step that the current page can undo.
+  if (changes.PageNumbers) Window.RefreshCommands();
   if (!changes.Repaint()) return;
   if (TEditor* page = Window.CurrentPage()) {
     page->HideOverlays();

@@ -13,15 +13,23 @@ void TUndoCommands::Bind() {
 
 void TUndoCommands::FillState(TCommandState& state) const {
   if (const TEditor* page = Window.CurrentPage()) {
-    state.CanUndo = page->CanUndo();
+    state.CanUndo = page->CanUndo() || Window.Pages().CanUndoPageCommand();
     state.CanRedo = page->CanRedo();
   }
 }
 
 void TUndoCommands::Undo() {
   TEditor* page = Window.CurrentPage();
-  if (!page || !page->CanUndo()) return;
-  page->Undo();
+  if (!page) return;
+  if (page->CanUndo()) {
+    page->Undo();
+  } else {
+    // A page that has nothing left to undo takes back the command that made it, unless
+    // elements hang on the pointer or one is being built.
+    if (page->Building || page->ToolMode == tmPlacing) return;
+    if (!Window.Pages().UndoPageCommand()) return;
+    Window.UpdateTitle();
+  }
   Window.RefreshCommands();
 }
 

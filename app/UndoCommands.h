@@ -4,8 +4,9 @@
 struct TCommandState;
 class TForm1;
 
-// Undo and redo of the menu "Bearbeiten": a step of the current page's history. The
-// document model does what follows a step (links, texts, the modified flag).
+// Undo and redo of the menu "Bearbeiten": a step of the current page's history, or, once that
+// is used up, the page command that made the page. The document model does what follows a
+// step (links, texts, the modified flag).
 class TUndoCommands {
 public:
   explicit TUndoCommands(TForm1& window) : Window(window) {}

@@ -230,9 +230,9 @@ void TEditor::ConnectElement(TElement& element) {
 
 TElementReadContext TEditor::ReadContext() {
   TElementReadContext context;
-  context.OnTextChanged = [this](TElement& text) {
-    if (Events.OnExpandText) Events.OnExpandText(text, false);
-  };
+  // The document expands the variables of the page's texts; a page outside it shows them as
+  // typed.
+  context.OnTextChanged = DocumentModel->Expander().HandlerFor(*PageData);
   context.OnGetScale = [this] { return PageData->Scale; };
   // Drawn for output (a picture, a print), the elements keep the output's mapping, which
   // the screen's would replace after the first of them.

@@ -9,7 +9,6 @@
 
 class TBauteil;
 class TEditor;
-class TElement;
 
 // What a page canvas tells the main window. Each is called only when set.
 struct TEditorEvents {
@@ -31,8 +30,6 @@ struct TEditorEvents {
   // Hover information for the identifier and value fields, in the given colour.
   std::function<void(TEditor&, const QString& first, TColor color, const QString& second)>
       OnInfoText;
-  // A text element's text was set and its variables need expanding.
-  std::function<void(TElement& text, bool flag)> OnExpandText;
   // The component properties dialog has closed.
   TNotify OnComponentChanged;
   // Selected elements are about to be deleted, or the page is destroyed.

@@ -101,6 +101,9 @@ bool TEditor::InsertDropped(const QByteArray& bytes) {
   TElementReadContext context = ReadContext();
   context.LoadedComponents = &arrived.Arrived;
   try {
+    // The entries' texts are read as typed: their numbers and their parents are not known
+    // before they are placed and linked, which expands them.
+    const TExpansionModeScope asTyped(DocumentModel->Expander(), TExpansionMode::Off);
     TStreamReader stream(bytes);
     ReadElementList(stream, read, context);
   } catch (const TReadError&) {

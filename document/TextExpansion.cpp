@@ -3,12 +3,15 @@
 
 #include "Bauteil.h"
 #include "Bemassung.h"
+#include "ElementWalk.h"
 #include "Kontakt.h"
 #include "TextRect.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 // Parent chains longer than this are taken for loops that damaged files can make.
@@ -54,35 +57,49 @@ struct TTextItem {
   TTextRect* Rect;
 };
 
-// The texts a page shows through variables. Dimensions are left out: they compose their texts
-// from what they measure.
-void CollectTexts(const TElementList& list, int page, std::vector<TTextItem>& items) {
-  for (const TElementPtr& element : list) {
-    switch (element->Kind) {
-    case ekText:
-    case ekKontakt:
-      items.push_back({static_cast<TText*>(element.get()), page, nullptr});
-      break;
-    case ekGruppe:
-      CollectTexts(static_cast<const TGruppe&>(*element).Children, page, items);
-      break;
-    case ekBauteil: {
-      auto& component = static_cast<TBauteil&>(*element);
-      CollectTexts(component.Body.Children, page, items);
-      items.push_back({&component.IdentifierText, page, nullptr});
-      items.push_back({&component.ValueText, page, nullptr});
-      break;
-    }
-    case ekTextRect: {
-      auto& rect = static_cast<TTextRect&>(*element);
-      for (const auto& line : rect.LineTexts)
-        items.push_back({line.get(), page, &rect});
-      break;
-    }
-    default:
-      break;
-    }
+void CollectTexts(const TElementList& list, int page, std::vector<TTextItem>& items);
+
+// The texts an element shows through variables. Dimensions are left out: they compose their
+// texts from what they measure.
+void CollectElementTexts(TElement& element, int page, std::vector<TTextItem>& items) {
+  switch (element.Kind) {
+  case ekText:
+  case ekKontakt:
+    items.push_back({static_cast<TText*>(&element), page, nullptr});
+    break;
+  case ekGruppe:
+    CollectTexts(static_cast<const TGruppe&>(element).Children, page, items);
+    break;
+  case ekBauteil: {
+    auto& component = static_cast<TBauteil&>(element);
+    CollectTexts(component.Body.Children, page, items);
+    items.push_back({&component.IdentifierText, page, nullptr});
+    items.push_back({&component.ValueText, page, nullptr});
+    break;
   }
+  case ekTextRect: {
+    auto& rect = static_cast<TTextRect&>(element);
+    for (const auto& line : rect.LineTexts)
+      items.push_back({line.get(), page, &rect});
+    break;
+  }
+  default:
+    break;
+  }
+}
+
+void CollectTexts(const TElementList& list, int page, std::vector<TTextItem>& items) {
+  for (const TElementPtr& element : list)
+    CollectElementTexts(*element, page, items);
+}
+
+// The page of every component of the document, groups included.
+std::unordered_map<const TBauteil*, int> ComponentPages(const TDocument& document) {
+  std::unordered_map<const TBauteil*, int> pages;
+  for (size_t i = 0; i < document.Pages.size(); ++i)
+    for (const TBauteil* component : CollectComponents(document.Pages[i]->Elements))
+      pages.emplace(component, static_cast<int>(i));
+  return pages;
 }
 
 bool Holds(const TElementList& list, const TText& text) {
@@ -254,6 +271,12 @@ TTextChangedEvent TTextExpander::HandlerFor(const TPageData& page) const {
   };
 }
 
+TTextChangedEvent TTextExpander::HandlerWithoutPage() const {
+  return [this](TElement& element) {
+    if (IsTextKind(element)) Expand(static_cast<TText&>(element), -1);
+  };
+}
+
 void TTextExpander::RefreshTexts(int firstPage) const {
   std::vector<TTextItem> items;
   for (int i = std::max(0, firstPage); i < int(Document.Pages.size()); ++i)
@@ -264,6 +287,35 @@ void TTextExpander::RefreshTexts(int firstPage) const {
 void TTextExpander::RefreshTexts(const TElementList& elements, int pageIndex) const {
   std::vector<TTextItem> items;
   CollectTexts(elements, pageIndex, items);
+  RefreshItems(*this, items);
+}
+
+void TTextExpander::RefreshFamilies(const std::vector<TElement*>& arrived,
+                                    const TPageData* page) const {
+  // Components on a page outside the document (a library view's) have no page to expand for,
+  // nor have their children, which stand beside them.
+  const int arrivedPage = PageIndexOf(page);
+  const bool outside = page && arrivedPage < 0;
+  std::optional<std::unordered_map<const TBauteil*, int>> pages;
+  const auto lookUp = [&](const TBauteil& component) {
+    if (outside) return -1;
+    if (!pages) pages = ComponentPages(Document);
+    const auto found = pages->find(&component);
+    return found != pages->end() ? found->second : -1;
+  };
+  std::unordered_set<const TBauteil*> seen;
+  std::vector<TTextItem> items;
+  const auto add = [&](TBauteil& component, auto pageIndex) {
+    if (seen.insert(&component).second) CollectElementTexts(component, pageIndex(component), items);
+  };
+  for (TElement* element : arrived)
+    if (element->Kind == ekBauteil)
+      add(static_cast<TBauteil&>(*element),
+          [&](const TBauteil& component) { return page ? arrivedPage : lookUp(component); });
+  for (TElement* element : arrived)
+    if (element->Kind == ekBauteil)
+      for (TBauteil* child : static_cast<TBauteil&>(*element).Children)
+        add(*child, lookUp);
   RefreshItems(*this, items);
 }
 

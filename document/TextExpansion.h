@@ -76,6 +76,9 @@ public:
 
   // An OnTextChanged handler for the elements of a page.
   TTextChangedEvent HandlerFor(const TPageData& page) const;
+  // One for texts that no page of the document holds, such as copies on their way into the
+  // library: they expand as the mode says.
+  TTextChangedEvent HandlerWithoutPage() const;
 
   // Expands every text of the pages from `firstPage` on again and fits their boxes to what
   // they now show: after the pages were read, moved, inserted or deleted, or the switch for
@@ -84,6 +87,11 @@ public:
   void RefreshTexts(int firstPage = 0) const;
   // The same for a list of elements held by the page at `pageIndex`.
   void RefreshTexts(const TElementList& elements, int pageIndex) const;
+  // Expands again the texts of components that arrived on `page` (read, pasted, dropped or
+  // put back by undo) once they are linked with their parents and children, and the texts of
+  // their children wherever these stand, which show the parent's identifier and value. A page
+  // the document does not hold expands for no page; none: each where the document holds it.
+  void RefreshFamilies(const std::vector<TElement*>& arrived, const TPageData* page) const;
 
 private:
   QDateTime Now() const;

@@ -3,7 +3,8 @@
 
 #include "ElementListStream.h"
 
-// Gives the element and all it holds, the members of groups and the body and texts of
-// components, the references of a page: text changes, the page's scale, its mapping. An
-// empty context takes them away, for elements that outlive the page's canvas.
+// Gives the element and all it holds, the members of groups, the body and texts of
+// components, the lines of text rectangles and the texts of dimensions, the references of a
+// page: text changes, the page's scale, its mapping. An empty context takes them away, for
+// elements that outlive the page's canvas.
 void GiveReferences(TElement& element, const TElementReadContext& context);

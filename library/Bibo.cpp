@@ -124,9 +124,11 @@ void TBibo::Clear() {
   update();
 }
 
-bool TBibo::AppendElements(const QByteArray& elements) {
+bool TBibo::AppendElements(const QByteArray& elements, const TTextChangedEvent& copiedTexts) {
+  TElementReadContext context;
+  context.OnTextChanged = copiedTexts;
   try {
-    AppendElementBytes(Page().Elements, elements);
+    AppendElementBytes(Page().Elements, elements, context);
   } catch (const TReadError&) {
     return false;
   } catch (const std::bad_alloc&) {

@@ -46,8 +46,9 @@ public:
   void Clear();
 
   // Appends an element list (from a drawing or a copy of an entry) and rebuilds. False when
-  // the bytes are damaged; the view is then as before.
-  bool AppendElements(const QByteArray& elements);
+  // the bytes are damaged; the view is then as before. The texts read get `copiedTexts` as
+  // their handler.
+  bool AppendElements(const QByteArray& elements, const TTextChangedEvent& copiedTexts = {});
   // A copy of the marked entry, with its children, at the end of the page.
   bool CopyMarked();
   bool DeleteMarked();

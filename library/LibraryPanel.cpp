@@ -11,6 +11,7 @@
 #include "LibraryTexts.h"
 #include "PageData.h"
 #include "PropertyDialogs.h"
+#include "TextExpansion.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -282,11 +283,15 @@ void TLibraryPanel::NextPage() {
 }
 
 void TLibraryPanel::AfterEntriesChanged(bool scrollToBottom) {
+  ShowEntries(scrollToBottom);
+  SavePage();
+}
+
+void TLibraryPanel::ShowEntries(bool scrollToBottom) {
   Bibo->RebuildEntries();
   Bibo->Layout();
   Bibo->update();
   if (scrollToBottom) Bibo->ScrollToBottom();
-  SavePage();
 }
 
 void TLibraryPanel::EditEntry() {
@@ -400,13 +405,25 @@ bool TLibraryPanel::HasSelectedComponent(const TPageData& drawing) {
                      [](const TElementPtr& e) { return e->Kind == ekBauteil && e->Selected; });
 }
 
-bool TLibraryPanel::AddFromDrawing(const TPageData& drawing) {
+bool TLibraryPanel::AddFromDrawing(const TPageData& drawing, const TTextChangedEvent& copiedTexts) {
   if (CurrentPageIndex() < 0 || !HasSelectedComponent(drawing)) return false;
-  if (!Bibo->AppendElements(WriteSelectedElements(drawing.Elements))) return false;
+  // The page holds entries only, so the copies stay at its end when it is tidied.
+  const size_t before = Bibo->Page().Elements.size();
+  if (!Bibo->AppendElements(WriteSelectedElements(drawing.Elements), copiedTexts)) return false;
   // Copies keep the page's selection flag; in the library nothing is selected.
   for (const TElementPtr& element : Bibo->Page().Elements)
     element->SetSelected(false);
-  AfterEntriesChanged(true);
+  ShowEntries(true);
+  // The view connects its entries, which then show their texts as typed; the file keeps the
+  // copies' texts as they showed when copied, and writing expands them once more.
+  const TElementList& elements = Bibo->Page().Elements;
+  if (copiedTexts)
+    for (size_t i = before; i < elements.size(); ++i)
+      SetTextHandler(*elements[i], copiedTexts);
+  SavePage();
+  if (copiedTexts)
+    for (size_t i = before; i < elements.size(); ++i)
+      Bibo->ConnectElement(*elements[i]);
   return true;
 }
 

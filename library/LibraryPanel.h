@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Element.h"
 #include "LibraryFolder.h"
 #include "Settings.h"
 
@@ -73,8 +74,10 @@ public:
   void ShowPageInfo();
   void OpenFolder();
 
-  // Copies the selected top-level components of the drawing page to the loaded page.
-  bool AddFromDrawing(const TPageData& drawing);
+  // Copies the selected top-level components of the drawing page to the loaded page. Their
+  // texts are expanded through `copiedTexts` until the page is written; in the view they show
+  // their texts as typed, as every entry does.
+  bool AddFromDrawing(const TPageData& drawing, const TTextChangedEvent& copiedTexts = {});
   // Whether the page has a selected component at its top level.
   static bool HasSelectedComponent(const TPageData& drawing);
 
@@ -92,7 +95,9 @@ private:
   void RefreshContextMenu();
   void FillPageSelector();
   void SelectPath(const QString& path);
+  // Rebuilds, lays out and shows the entries, then writes the page.
   void AfterEntriesChanged(bool scrollToBottom);
+  void ShowEntries(bool scrollToBottom);
   bool FolderExists() const;
   void ViewportResized();
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -6,11 +6,12 @@
 #include "ComponentNumbers.h"
 #include "DocumentFileIO.h"
 #include "ElementWalk.h"
-#include "TextExpansion.h"
 
 #include <algorithm>
 
 void TDocumentModel::AfterChange(TDocumentChange change) {
+  // Linking empties the list of arrivals; their texts are expanded after it.
+  const std::vector<TElement*> arrived = change.Arrived;
   // Links first: the texts of children show their parents' identifiers and values.
   if (!change.Arrived.empty()) {
     if (change.Page && !InDocument(*change.Page))
@@ -18,17 +19,34 @@ void TDocumentModel::AfterChange(TDocumentChange change) {
     else
       RebuildParentChildLinks(Doc, change.Arrived);
   }
-  // Texts. Identifiers carry their page's number while the switch is on, so a page that
-  // came, went or moved, or the switch itself, changes them.
-  const bool identifiers =
-      change.PageNumbersSwitched || (change.PagesChanged && Doc.ComponentPageNumbers);
-  if (identifiers || change.TextsChanged) {
-    // Expanded, not merely laid out again: a text set anew without its page would show its
-    // variables, and an identifier its bare text.
-    TTextExpander(Doc).RefreshTexts();
-    if (OnTextsRefreshed) OnTextsRefreshed();
-  }
+  // Texts. Page numbers and the page count change with every page that comes, goes or
+  // moves, and identifiers carry their page's number while the switch is on.
+  const bool everyText = change.PagesChanged || change.PageNumbersSwitched || change.TextsChanged;
+  if (everyText)
+    TextExpander.RefreshTexts();
+  else if (!arrived.empty())
+    TextExpander.RefreshFamilies(arrived, change.Page);
+  if ((everyText || !arrived.empty()) && OnTextsRefreshed) OnTextsRefreshed();
   if (change.Modified) Doc.Modified = true;
+}
+
+void TDocumentModel::SetExpansion(TExpansionMode mode, std::optional<QString> pageName) {
+  TextExpander.Mode = mode;
+  TextExpander.PageName = std::move(pageName);
+  TDocumentChange change;
+  change.TextsChanged = true;
+  change.Modified = false;
+  AfterChange(std::move(change));
+}
+
+void TDocumentModel::SetComponentPageNumbers(bool on) {
+  if (Doc.ComponentPageNumbers == on) return;
+  // The step holds the switch as it stood, so undo turns it back.
+  if (const TPageData* current = Doc.Current()) PushUndo(*current);
+  Doc.ComponentPageNumbers = on;
+  TDocumentChange change;
+  change.PageNumbersSwitched = true;
+  AfterChange(std::move(change));
 }
 
 std::vector<const TElementList*> TDocumentModel::NumberingLists(const TPageData& page) const {
@@ -50,12 +68,16 @@ TFileError TDocumentModel::LoadInto(TDocument& document, const QString& path, in
 TFileError TDocumentModel::Load(const QString& path, int language,
                                 const TDocumentReadOptions& options) {
   Histories.clear();
+  MadePages.clear();
   return LoadInto(Doc, path, language, options);
 }
 
 void TDocumentModel::Adopt(TDocument&& document) {
   Histories.clear();
+  MadePages.clear();
   Doc = std::move(document);
+  // The document may have been given another name since it was read ("<FILENAME>").
+  TextExpander.RefreshTexts();
 }
 
 TFileError TDocumentModel::AppendPageFile(const QString& path,
@@ -140,8 +162,24 @@ bool TDocumentModel::Step(TPageData& page, const TElementReadContext& context, b
 void TDocumentModel::ClearHistories() {
   for (auto& [page, history] : Histories)
     history.Clear();
+  MadePages.clear();
 }
 
 void TDocumentModel::ForgetPage(const TPageData& page) {
   Histories.erase(&page);
+  MadePages.erase(&page);
+  for (auto& [current, made] : MadePages) {
+    std::erase(made.Pages, &page);
+    if (made.CurrentBefore == &page) made.CurrentBefore = nullptr;
+  }
+}
+
+void TDocumentModel::RecordMadePages(const TPageData& current, TMadePages made) {
+  MadePages[&current] = std::move(made);
+}
+
+const TMadePages* TDocumentModel::MadePagesUndoneFrom(const TPageData& page) const {
+  if (CanUndo(page)) return nullptr;
+  const auto found = MadePages.find(&page);
+  return found != MadePages.end() && !found->second.Pages.empty() ? &found->second : nullptr;
 }

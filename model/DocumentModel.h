@@ -4,6 +4,7 @@
 #include "Document.h"
 #include "DocumentFile.h"
 #include "FileMessages.h"
+#include "TextExpansion.h"
 #include "UndoHistory.h"
 
 #include <functional>
@@ -30,6 +31,13 @@ struct TDocumentChange {
   bool Modified = true;
 };
 
+// Pages that one page command made: a new page, a copy, the pages of a page file.
+struct TMadePages {
+  std::vector<const TPageData*> Pages;
+  // The page that was current before the command; null once it has gone.
+  const TPageData* CurrentBefore = nullptr;
+};
+
 // The document as the program edits it: the pages with what is stored with them, and the
 // undo history of every page. Whoever changes the document (a page canvas, the main
 // window's commands, velto-cli) reports the change here, and AfterChange does in one place
@@ -44,11 +52,25 @@ public:
   const TDocument& Document() const { return Doc; }
 
   // What must follow a change: the arrived components are linked with their parents and
-  // children; texts are refreshed (every text of the document is expanded again, so that
-  // identifiers show their pages' numbers and texts their variables); the document is
-  // marked modified. OnTextsRefreshed tells the pages to repaint.
+  // children; texts are expanded again (every text of the document when pages, the switch or
+  // texts changed, else the families of the arrived components); the document is marked
+  // modified. OnTextsRefreshed tells the pages to repaint.
   void AfterChange(TDocumentChange change);
   std::function<void()> OnTextsRefreshed;
+
+  // The expansion of text variables for this document: every page canvas gives its elements
+  // a handler of its page from here (HandlerFor). Its mode and page name are set by whoever
+  // reads elements that must not be expanded (a library drop, the component editor).
+  TTextExpander& Expander() { return TextExpander; }
+  const TTextExpander& Expander() const { return TextExpander; }
+  // How the texts of this document are expanded from now on, every text shown so: the
+  // component editor shows a library entry's texts as typed (Off) and gives its page the
+  // name of the component it edits (`pageName`, unset: the page's own).
+  void SetExpansion(TExpansionMode mode, std::optional<QString> pageName = std::nullopt);
+  // Turns the switch for page numbers in identifiers, as the settings dialog does: every
+  // identifier and text on every page shows the change, the document is modified, and the
+  // current page's undo turns the switch back. Nothing happens when the switch stands already.
+  void SetComponentPageNumbers(bool on);
 
   // The element lists whose component numbers a component placed on `page` must not
   // repeat: the whole document, or with page numbers in identifiers the page alone.
@@ -93,10 +115,22 @@ public:
   void ClearHistories();
   void ForgetPage(const TPageData& page);
 
+  // Undo of the page commands that make pages. The page a command left current takes the
+  // command back with its first step, once its own history is used up: its undo removes the
+  // pages made, and the page numbers and page count they changed follow. Deleted pages do not
+  // come back. A save forgets these as it forgets the histories.
+  void RecordMadePages(const TPageData& current, TMadePages made);
+  // What undo on `page` takes back when the page's own history has nothing left; null when
+  // nothing.
+  const TMadePages* MadePagesUndoneFrom(const TPageData& page) const;
+
 private:
   bool Step(TPageData& page, const TElementReadContext& context, bool undo);
   bool InDocument(const TPageData& page) const;
 
   TDocument Doc;
+  // Reads Doc, so it comes after it.
+  TTextExpander TextExpander{Doc};
   std::map<const TPageData*, TUndoHistory> Histories;
+  std::map<const TPageData*, TMadePages> MadePages;
 };

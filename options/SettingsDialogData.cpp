@@ -110,7 +110,6 @@ void AfterDocumentChange(TSettingsTarget& target, const TSettingsChanges& change
                          bool pageChanged) {
   if (!(changes.TabCaptions || changes.PageNumbers || changes.Variables || pageChanged)) return;
   TDocumentChange change;
-  change.PageNumbersSwitched = changes.PageNumbers;
   change.TextsChanged = changes.Variables;
   target.Model.AfterChange(std::move(change));
 }
@@ -119,7 +118,9 @@ void ApplyGeneral(const TGeneralSwitches& s, TSettingsTarget& target, TSettingsC
   TDocument& document = target.Model.Document();
   TGeneralSettings& g = target.Settings.General;
   changes.TabCaptions = Take(document.PageTabNumbers, s.PageTabNumbers);
-  changes.PageNumbers = Take(document.ComponentPageNumbers, s.ComponentPageNumbers);
+  // The model shows the switch on every page and keeps it for the current page's undo.
+  changes.PageNumbers = document.ComponentPageNumbers != s.ComponentPageNumbers;
+  target.Model.SetComponentPageNumbers(s.ComponentPageNumbers);
   changes.Smoothing = Take(g.TextAntiAliasing, s.TextAntiAliasing);
   changes.RulersShown = Take(g.Lineale, s.Rulers);
   changes.RulersWhite = Take(g.LinealeWeiss, s.WhiteRulers);

@@ -2,7 +2,9 @@
 #include "EditorTestSupport.h"
 
 #include "Bauteil.h"
+#include "Bemassung.h"
 #include "Gruppe.h"
+#include "TextRect.h"
 
 #include <QPainter>
 #include <QScrollBar>
@@ -324,12 +326,10 @@ TEST_F(EditorView, ElementsGetThePagesReferences) {
   Page.Scale = 2.5;
   ASSERT_TRUE(line.OnGetScale);
   EXPECT_EQ(line.OnGetScale(), 2.5);
-  TElement* expanded = nullptr;
-  Editor->Events.OnExpandText = [&](TElement& e, bool) { expanded = &e; };
-  line.OnTextChanged(line);
-  EXPECT_EQ(expanded, &line);
+  EXPECT_TRUE(line.OnTextChanged);
   // The page lives on in the document after its canvas is gone.
   Box.reset();
+  EXPECT_FALSE(line.OnTextChanged);
   EXPECT_FALSE(line.OnGetScale);
   EXPECT_FALSE(line.OnRestoreMapping);
 }
@@ -338,11 +338,28 @@ TEST_F(EditorView, ThePartsOfGroupsAndComponentsGetThePagesReferencesToo) {
   auto component = std::make_unique<TBauteil>();
   component->Body.Children.push_back(MakeLine(0, 10, 10));
   TBauteil& held = *component;
+  auto rect = std::make_unique<TTextRect>();
+  rect->Lines = {"eins", "zwei"};
+  rect->RebuildLines();
+  TTextRect& lines = *rect;
+  auto dimension = std::make_unique<TBemassung>();
+  TBemassung& measured = *dimension;
   auto group = std::make_unique<TGruppe>();
   group->Children.push_back(std::move(component));
+  group->Children.push_back(std::move(rect));
+  group->Children.push_back(std::move(dimension));
   Page.Elements.push_back(std::move(group));
-  const std::vector<const TElement*> parts = {&held, &held.Body, held.Body.Children[0].get(),
-                                              &held.IdentifierText, &held.ValueText};
+  // The lines of text rectangles and the texts of dimensions are texts of the page too.
+  const std::vector<const TElement*> parts = {&held,
+                                              &held.Body,
+                                              held.Body.Children[0].get(),
+                                              &held.IdentifierText,
+                                              &held.ValueText,
+                                              lines.LineTexts[0].get(),
+                                              lines.LineTexts[1].get(),
+                                              &measured.ValueText,
+                                              &measured.UpperTolText,
+                                              &measured.LowerTolText};
   // A canvas made for a page that holds them already.
   delete Box->SetPage(nullptr);
   Editor = new TEditor(&Page);
@@ -350,6 +367,7 @@ TEST_F(EditorView, ThePartsOfGroupsAndComponentsGetThePagesReferencesToo) {
   for (const TElement* part : parts) {
     EXPECT_TRUE(part->OnRestoreMapping);
     EXPECT_TRUE(part->OnGetScale);
+    EXPECT_TRUE(part->OnTextChanged);
   }
   // None of them may call back into a canvas that is gone.
   Box.reset();

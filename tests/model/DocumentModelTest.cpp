@@ -171,7 +171,7 @@ TEST_F(DocumentModel, TextsAreRefreshedWhenPagesOrTheSwitchChange) {
     bool PageNumbers, PagesChanged, Switched, TextsChanged, Refreshed;
   };
   const Case cases[] = {
-      {false, true, false, false, false}, {true, true, false, false, true},
+      {false, true, false, false, true},  {true, true, false, false, true},
       {false, false, true, false, true},  {false, false, false, true, true},
       {true, false, false, false, false},
   };
@@ -189,6 +189,48 @@ TEST_F(DocumentModel, TextsAreRefreshedWhenPagesOrTheSwitchChange) {
     EXPECT_EQ(refreshed, c.Refreshed ? 1 : 0);
     EXPECT_TRUE(Model.Document().Modified);
   }
+}
+
+// A child shows its parent's identifier through "<PARENT_ID>", and follows the parent that
+// undo puts in its place on another page.
+TEST_F(DocumentModel, ChildrenShowTheirParentsIdentifierWhereverItComesFrom) {
+  TBauteil& child = *ComponentOn(*Second, false);
+  child.IdentifierText.SetText(QStringLiteral("<PARENT_ID>"));
+  ComponentOn(*First, true)->IdentifierText.SetText(QStringLiteral("K1"));
+  TDocumentChange change;
+  change.TextsChanged = true;
+  Model.AfterChange(change);
+  EXPECT_EQ(child.IdentifierText.ShownText, "K1");
+  child.IdentifierText.PlaceAt(child.IdentifierText.Box.C[0]);
+
+  Canvas->PushUndo();
+  ComponentOn(*First, true)->IdentifierText.SetText(QStringLiteral("K12"));
+  Model.AfterChange(change);
+  EXPECT_EQ(child.IdentifierText.ShownText, "K12");
+  Canvas->Undo();
+  ExpectLinked();
+  EXPECT_EQ(child.IdentifierText.ShownText, "K1");
+  // The box fits the shorter text again.
+  EXPECT_NEAR(child.IdentifierText.Box.C[1].X - child.IdentifierText.Box.C[0].X,
+              child.IdentifierText.Measure().Width, 1);
+}
+
+TEST_F(DocumentModel, APageMadeByACommandTakesItBackOnceItsOwnStepsAreUndone) {
+  TPageData& made = Model.Document().AddPage(QStringLiteral("C"));
+  Model.RecordMadePages(made, {{&made}, First});
+  EXPECT_EQ(Model.MadePagesUndoneFrom(*First), nullptr);
+  ASSERT_NE(Model.MadePagesUndoneFrom(made), nullptr);
+  EXPECT_EQ(Model.MadePagesUndoneFrom(made)->CurrentBefore, First);
+  // Its own steps come first.
+  Model.PushUndo(made);
+  EXPECT_EQ(Model.MadePagesUndoneFrom(made), nullptr);
+  ASSERT_TRUE(Model.Undo(made, {}));
+  ASSERT_NE(Model.MadePagesUndoneFrom(made), nullptr);
+  // A page that goes is forgotten wherever it is named; a save forgets everything.
+  Model.ForgetPage(*First);
+  EXPECT_EQ(Model.MadePagesUndoneFrom(made)->CurrentBefore, nullptr);
+  Model.ClearHistories();
+  EXPECT_EQ(Model.MadePagesUndoneFrom(made), nullptr);
 }
 
 TEST_F(DocumentModel, IdentifiersShowThePageNumbersOfTheirPagesAfterAChange) {

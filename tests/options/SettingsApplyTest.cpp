@@ -105,6 +105,10 @@ TEST_F(SettingsApply, ComponentPageNumbersRenumberIdentifiersOnEveryPage) {
   EXPECT_TRUE(changes.PageNumbers);
   EXPECT_EQ(first.IdentifierText.ShownText, "R1");
   EXPECT_EQ(second.IdentifierText.ShownText, "R1");
+  // The current page's undo turns the switch back, and every page shows it.
+  ASSERT_TRUE(Model.Undo(*Document.Pages[1], {}));
+  EXPECT_TRUE(Document.ComponentPageNumbers);
+  EXPECT_EQ(first.IdentifierText.ShownText, "1R1");
 
   // Unchanged, nothing is refreshed and nothing marked.
   Document.Modified = false;
