@@ -10,9 +10,12 @@
 #include <QToolBar>
 #include <QToolButton>
 
-TCommandTable::TCommandTable(QWidget& owner, int language) : Owner(owner), Language(language) {
+TCommandTable::TCommandTable(QWidget& owner, int language, bool componentEditor)
+    : Owner(owner), Language(language), ComponentEditor(componentEditor) {
   for (const TCommandRow& row : CommandRows()) {
     auto* action = new QAction(UiText(row.Caption, language), &owner);
+    // A hidden action cannot be triggered by its shortcut either.
+    action->setVisible(Offered(row.Id));
     if (row.Key != 0) action->setShortcut(QKeySequence(row.Key));
     if (row.Icon) action->setIcon(QIcon(QString::fromLatin1(row.Icon)));
     // Shortcuts of commands that no menu shows work through the window itself.
@@ -32,14 +35,14 @@ void TCommandTable::Bind(TCommandId id, std::function<void()> run) {
 
 void TCommandTable::Refresh(const TCommandState& state) {
   for (const TCommandRow& row : CommandRows())
-    Action(row.Id).setEnabled(row.Enabled ? row.Enabled(state) : true);
+    Action(row.Id).setEnabled(Offered(row.Id) && (row.Enabled ? row.Enabled(state) : true));
 }
 
 void TCommandTable::BuildMenus(QMenuBar& bar, const std::function<void()>& aboutToShow) {
   for (const TMenuRow& menuRow : MenuRows()) {
     QMenu* menu = nullptr;
     for (const TCommandRow& row : CommandRows()) {
-      if (row.Menu != menuRow.Menu) continue;
+      if (row.Menu != menuRow.Menu || !Offered(row.Id)) continue;
       if (!menu) menu = new QMenu(UiText(menuRow.Title, Language), &Owner);
       menu->addAction(&Action(row.Id));
     }
@@ -62,10 +65,18 @@ QToolButton* TCommandTable::ToolButton(TCommandId id) const {
 }
 
 void TCommandTable::BuildToolBar(QToolBar& bar, const std::function<void()>& aboutToShow) {
+  // A gap stands only between buttons, not where the buttons before it are not offered.
+  bool gapWanted = false;
   for (const TToolBarItem& item : ToolBarItems()) {
+    if (item.Kind == TToolBarItem::Separator) {
+      gapWanted = !bar.actions().isEmpty();
+      continue;
+    }
+    if (item.Kind == TToolBarItem::Command && !Offered(item.Id)) continue;
+    if (gapWanted) bar.addSeparator();
+    gapWanted = false;
     switch (item.Kind) {
     case TToolBarItem::Separator:
-      bar.addSeparator();
       break;
     case TToolBarItem::DropDown:
       AddDropDown(bar, ToolBarDropDowns()[item.DropDownIndex], aboutToShow);

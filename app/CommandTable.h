@@ -16,10 +16,11 @@ class QWidget;
 
 // The actions of the command rows for one window: captions in the window's language,
 // shortcuts, pictures and enabling. Menus and tool-bar buttons show these actions, so a
-// command is enabled or disabled in one place.
+// command is enabled or disabled in one place. A command the window does not offer
+// (CommandOffered) has an action that is neither shown nor reached by its key.
 class TCommandTable {
 public:
-  TCommandTable(QWidget& owner, int language);
+  TCommandTable(QWidget& owner, int language, bool componentEditor = false);
 
   QAction& Action(TCommandId id) const;
   void Bind(TCommandId id, std::function<void()> run);
@@ -38,8 +39,11 @@ private:
   void AddDropDown(QToolBar& bar, const TDropDownRow& row,
                    const std::function<void()>& aboutToShow);
 
+  bool Offered(TCommandId id) const { return CommandOffered(id, ComponentEditor); }
+
   QWidget& Owner;
   int Language;
+  bool ComponentEditor;
   std::map<TCommandId, QAction*> Actions;
   std::map<TMenuId, QMenu*> Menus;
   std::map<TCommandId, QToolButton*> Buttons;

@@ -2,13 +2,17 @@
 #include "Commands.h"
 
 #include "CommandTexts.h"
+#include "ComponentTexts.h"
 #include "ExportTexts.h"
 #include "FileCommandTexts.h"
+#include "GuideTexts.h"
 #include "LibraryTexts.h"
+#include "LinkTexts.h"
 #include "NumberingTexts.h"
 #include "PageTexts.h"
 #include "PartsListTexts.h"
 #include "PrintTexts.h"
+#include "RelationListTexts.h"
 #include "SettingsTexts.h"
 #include "ShellTexts.h"
 
@@ -46,6 +50,12 @@ bool CanRedo(const TCommandState& s) {
 }
 bool ClipboardOffersPaste(const TCommandState& s) {
   return s.ClipboardOffersPaste;
+}
+bool HasSelectionOutsideEditor(const TCommandState& s) {
+  return s.HasSelection && !s.ComponentEditor;
+}
+bool CanAddMagnetLine(const TCommandState& s) {
+  return !s.MagnetLinesLocked;
 }
 bool CanAddToLibrary(const TCommandState& s) {
   return s.HasSelectedComponent && !s.ComponentEditor;
@@ -125,6 +135,14 @@ const TCommandRow Rows[] = {
     {TCommandId::Renumber, TMenuId::Functions, txCmdRenumber, 0, ":/icons/renumber.svg", nullptr},
     {TCommandId::PartsList, TMenuId::Functions, txCmdPartsList, 0, ":/icons/parts_list.svg",
      nullptr},
+    {TCommandId::ParentChildList, TMenuId::Functions, txCmdParentChildList, 0, nullptr, nullptr},
+    {TCommandId::ContactList, TMenuId::Functions, txCmdContactList, 0, ":/icons/contact_list.svg",
+     nullptr},
+    {TCommandId::LinkList, TMenuId::Functions, txCmdLinkList, 0, nullptr, nullptr},
+    // Only the tool bar shows the colouring, and the key follows a link.
+    {TCommandId::ParentChildColors, TMenuId::None, txCmdParentChildColors, 0,
+     ":/icons/parent_child.svg", nullptr},
+    {TCommandId::FollowLink, TMenuId::None, txCmdFollowLink, Qt::Key_F8, nullptr, nullptr},
     {TCommandId::Colorize, TMenuId::Functions, txCmdColorize, 0, nullptr, HasSelection},
     {TCommandId::PenWidth, TMenuId::Functions, txCmdPenWidth, 0, nullptr, HasSelection},
     {TCommandId::DissolveComponent, TMenuId::Components, txCmdDissolveComponent, 0, nullptr,
@@ -139,12 +157,28 @@ const TCommandRow Rows[] = {
      TwoSelected},
     {TCommandId::Help, TMenuId::Help, txCmdHelp, Qt::Key_F1, nullptr, nullptr},
     {TCommandId::About, TMenuId::Help, txCmdAbout, 0, nullptr, nullptr},
+    {TCommandId::CreateComponent, TMenuId::Components, txCmdCreateComponent, 0, nullptr,
+     HasSelectionOutsideEditor},
     {TCommandId::AddToLibrary, TMenuId::Components, txCmdAddToLibrary, 0, nullptr, CanAddToLibrary},
+    {TCommandId::Inscription, TMenuId::Components, txCmdInscription, 0, nullptr, nullptr},
+    {TCommandId::EditorOk, TMenuId::ComponentEditor, txCmdEditorSaveAndClose, 0, ":/icons/ok.svg",
+     nullptr},
+    {TCommandId::EditorCancel, TMenuId::ComponentEditor, txCmdEditorCancel, 0, ":/icons/cancel.svg",
+     nullptr},
     {TCommandId::PreviousLibrary, TMenuId::Library, txCmdPreviousLibrary, 0, nullptr, nullptr},
     {TCommandId::NextLibrary, TMenuId::Library, txCmdNextLibrary, 0, nullptr, nullptr},
+    // A submenu of "Funktionen", put in place by the guide commands.
+    {TCommandId::NewVerticalMagnetLine, TMenuId::None, txCmdNewVerticalMagnetLine, 0, nullptr,
+     CanAddMagnetLine},
+    {TCommandId::NewHorizontalMagnetLine, TMenuId::None, txCmdNewHorizontalMagnetLine, 0, nullptr,
+     CanAddMagnetLine},
+    {TCommandId::FixMagnetLines, TMenuId::None, txCmdFixMagnetLines, 0, nullptr, nullptr},
+    {TCommandId::HideMagnetLines, TMenuId::None, txCmdHideMagnetLines, 0, nullptr, nullptr},
     {TCommandId::GeneralSettings, TMenuId::Options, txCmdGeneralSettings, 0, nullptr, nullptr},
+    {TCommandId::LinePreset, TMenuId::Options, txCmdLinePreset, 0, nullptr, nullptr},
+    {TCommandId::FillPreset, TMenuId::Options, txCmdFillPreset, 0, nullptr, nullptr},
     // The grid page of the settings, for the tool bar's grid button.
-    {TCommandId::GridSettings, TMenuId::None, txGridMenuSettings, 0, nullptr, nullptr},
+    {TCommandId::GridSettings, TMenuId::None, txGridMenuSettings, 0, ":/icons/grid.svg", nullptr},
 };
 
 const TMenuRow Menus[] = {
@@ -155,6 +189,7 @@ const TMenuRow Menus[] = {
     {TMenuId::Functions, txMenuFunctions, true},
     {TMenuId::Options, txMenuOptions, true},
     {TMenuId::Components, txMenuComponents, true},
+    {TMenuId::ComponentEditor, txMenuComponentEditor, true},
     {TMenuId::Library, txMenuLibrary, false},
     {TMenuId::Help, txMenuHelp, true},
 };
@@ -177,6 +212,9 @@ constexpr TToolBarItem DropDown(int index) {
 }
 constexpr TToolBarItem Gap{TToolBarItem::Separator};
 const TToolBarItem ToolBar[] = {
+    Button(TCommandId::EditorOk, txHintEditorOk),
+    Button(TCommandId::EditorCancel, txHintEditorCancel),
+    Gap,
     Button(TCommandId::NewDocument, txHintNew),
     Button(TCommandId::OpenDocument, txHintOpen),
     Button(TCommandId::SaveDocument, txHintSave),
@@ -203,7 +241,10 @@ const TToolBarItem ToolBar[] = {
     Button(TCommandId::SearchComponents, txCmdSearchComponentsHint),
     Button(TCommandId::Renumber, txCmdRenumberHint),
     Button(TCommandId::PartsList, txPartsListHint),
+    Button(TCommandId::ParentChildColors, txCmdParentChildColors),
     Gap,
+    // Its menu, the grid pitches, comes with the settings.
+    Button(TCommandId::GridSettings, txCmdGridMenu),
     DropDown(0),
 };
 } // namespace
@@ -217,6 +258,36 @@ const TCommandRow& CommandRow(TCommandId id) {
                                   [id](const TCommandRow& row) { return row.Id == id; });
   if (found == std::end(Rows)) throw std::logic_error("a command without a row");
   return *found;
+}
+
+bool CommandOffered(TCommandId id, bool componentEditor) {
+  if (id == TCommandId::EditorOk || id == TCommandId::EditorCancel) return componentEditor;
+  if (!componentEditor) return true;
+  switch (id) {
+  // Templates belong to the menu "Datei" without being listed in it.
+  case TCommandId::SaveAsTemplate:
+  case TCommandId::ExploreTemplates:
+  // These work on the components of the document.
+  case TCommandId::SearchComponents:
+  case TCommandId::Renumber:
+  case TCommandId::PartsList:
+    return false;
+  default:
+    break;
+  }
+  switch (CommandRow(id).Menu) {
+  case TMenuId::File:
+  case TMenuId::Page:
+  // The component's drawing has no form sheet.
+  case TMenuId::Forms:
+  case TMenuId::Options:
+  case TMenuId::Components:
+  case TMenuId::Library:
+  case TMenuId::Help:
+    return false;
+  default:
+    return true;
+  }
 }
 
 std::span<const TMenuRow> MenuRows() {

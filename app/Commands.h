@@ -71,14 +71,46 @@ enum class TCommandId {
   AddToLibrary,
   PreviousLibrary,
   NextLibrary,
+  // Links and parent-child relations.
+  FollowLink,
+  ParentChildColors,
+  ParentChildList,
+  ContactList,
+  LinkList,
+  // Components.
+  CreateComponent,
+  Inscription,
+  // The component editor's own commands.
+  EditorOk,
+  EditorCancel,
+  // The submenu "Magnetlinien" of "Funktionen".
+  NewVerticalMagnetLine,
+  NewHorizontalMagnetLine,
+  FixMagnetLines,
+  HideMagnetLines,
   // Settings.
   GeneralSettings,
   GridSettings,
+  // Menu "Optionen": the styles new elements take.
+  LinePreset,
+  FillPreset,
 };
 
 // The menus of the menu bar, in their order. Commands without a menu are reached from the
 // tool bar and by their keys only.
-enum class TMenuId { File, Edit, Page, Forms, Functions, Options, Components, Library, Help, None };
+enum class TMenuId {
+  File,
+  Edit,
+  Page,
+  Forms,
+  Functions,
+  Options,
+  Components,
+  ComponentEditor,
+  Library,
+  Help,
+  None
+};
 
 // What the enabling rules look at, taken from the current page when the selection or the
 // page changes and when a menu opens.
@@ -90,6 +122,8 @@ struct TCommandState {
   int SelectedCount = 0;
   bool GroupSelected = false;
   bool MagneticLineSelected = false;
+  // The magnetic lines are hidden or fixed: no new ones.
+  bool MagnetLinesLocked = false;
   // Exactly one element is selected and it is a component.
   bool OnlyComponentSelected = false;
   bool CanUndo = false;
@@ -109,6 +143,11 @@ struct TCommandRow {
 
 std::span<const TCommandRow> CommandRows();
 const TCommandRow& CommandRow(TCommandId id);
+
+// Whether a window offers the command. The component editor, a window of the main window's
+// class, leaves out what works on files, pages, the form sheet, the settings, the components
+// of the document and the help; only it has OK and Cancel.
+bool CommandOffered(TCommandId id, bool componentEditor);
 
 // The menus in the order of the menu bar, with their titles.
 struct TMenuRow {

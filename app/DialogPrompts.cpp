@@ -5,9 +5,11 @@
 #include "ClipboardExportDialog.h"
 #include "ExportDialog.h"
 #include "HelpLauncher.h"
+#include "LibraryDialogPrompts.h"
 #include "PagePropertiesDialog.h"
 #include "SortPagesDialog.h"
 #include "StrichstaerkeDlg.h"
+#include "VieleckDlg.h"
 
 #include "FileCommandTexts.h"
 #include "FileFilters.h"
@@ -75,8 +77,11 @@ QString TDialogPrompts::AskFileName(QWidget* parent, bool save, const QString& f
 }
 
 bool TDialogPrompts::AskYesNo(QWidget* parent, const QString& text) {
-  return QMessageBox::question(parent, UiText(txMessageTitle, Language), text,
-                               QMessageBox::Yes | QMessageBox::No,
+  return AskYesNoTitled(parent, UiText(txMessageTitle, Language), text);
+}
+
+bool TDialogPrompts::AskYesNoTitled(QWidget* parent, const QString& title, const QString& text) {
+  return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No,
                                QMessageBox::Yes) == QMessageBox::Yes;
 }
 
@@ -101,6 +106,14 @@ std::optional<TPageProperties> TDialogPrompts::AskPageProperties(QWidget* parent
   TPagePropertiesDialog dialog(Language, start, parent);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Properties();
+}
+
+std::optional<TSpecialForm> TDialogPrompts::AskSpecialForm(QWidget* parent,
+                                                           const TSpecialForm& start) {
+  TVieleckDlg dialog(Language, start, parent);
+  dialog.OnHelp = [this, &dialog](int topic) { OpenHelp(&dialog, *this, Language, topic); };
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Form();
 }
 
 std::optional<TPenWidthChange> TDialogPrompts::AskPenWidth(QWidget* parent) {
@@ -137,6 +150,10 @@ bool TDialogPrompts::AskPrinter(QWidget* parent, QPrinter& printer) {
   return dialog.exec() == QDialog::Accepted;
 }
 
+std::optional<QString> TDialogPrompts::AskLibraryPageName(QWidget* parent, const QString& start) {
+  return TLibraryDialogPrompts(Language).AskPageName(parent, start);
+}
+
 std::optional<TExportSettings> TDialogPrompts::AskExportSettings(QWidget* parent,
                                                                  const TExportSettings& start,
                                                                  const TExportSubject& subject) {
@@ -156,4 +173,16 @@ TDialogPrompts::AskClipboardExport(QWidget* parent, const TClipboardExportSettin
 bool TDialogPrompts::AskPageSetup(QWidget* parent, QPrinter& printer) {
   QPageSetupDialog dialog(&printer, parent);
   return dialog.exec() == QDialog::Accepted;
+}
+
+QString TDialogPrompts::AskPictureFile() {
+  const QString start = PictureFolder ? ExistingFolder(*PictureFolder) : QString();
+  const QString path = AskFileName(
+      Parent, false, start, QtFileFilter(UiText(txPictureFilter, Language)), QStringLiteral("bmp"));
+  if (!path.isEmpty() && PictureFolder) *PictureFolder = FolderOf(path);
+  return path;
+}
+
+void TDialogPrompts::TellPictureNotLoaded() {
+  Tell(Parent, UiText(txPictureCannotLoad, Language), TSeverity::Information);
 }

@@ -5,6 +5,7 @@
 #include "DocumentStream.h"
 #include "Editor.h"
 #include "FileVersion.h"
+#include "PageCaption.h"
 #include "ScrollBoxEx.h"
 #include "Stream.h"
 
@@ -305,13 +306,11 @@ void TDocumentPages::ApplyProperties(const TPageProperties& properties) {
 }
 
 QString TDocumentPages::TabCaption(int index) const {
-  const QString& name = Doc.Pages.at(index)->Name;
-  if (Doc.PageTabNumbers) return QString::number(index + 1) + QStringLiteral(": ") + name + u' ';
-  return name + u' ';
+  return PageTabCaption(Doc, index);
 }
 
 QString TDocumentPages::ListCaption(int index) const {
-  return TabCaption(index).chopped(1);
+  return PageCaption(Doc, index);
 }
 
 void TDocumentPages::RefreshTabCaptions() {

@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FileCommands.h"
 
+#include "Bauteil.h"
 #include "CommandTable.h"
+#include "ComponentLinks.h"
 #include "ComponentStatusBar.h"
 #include "DocumentFileIO.h"
 #include "Editor.h"
 #include "ElementSettings.h"
+#include "ElementWalk.h"
 #include "FileCommandTexts.h"
 #include "FileFilters.h"
+#include "FileTexts.h"
 #include "Form1.h"
+#include "NativeNames.h"
 #include "PictureImport.h"
 #include "Prompts.h"
 #include "RecentFiles.h"
@@ -19,6 +24,8 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QUrl>
+#include <algorithm>
+#include <cstdio>
 
 namespace {
 // How long the status bar shows that a backup failed.
@@ -183,14 +190,14 @@ void TFileCommands::Open() {
 }
 
 void TFileCommands::OpenRecent(const QString& path) {
-  if (!QFileInfo(path).isFile()) return;
+  if (!IsExistingFile(path)) return;
   RemovePointerFeedback();
   if (!Window.QuerySaveChanges()) return;
   ReadDocument(path, false);
 }
 
 void TFileCommands::NewFromTemplate(const QString& path) {
-  if (!QFileInfo(path).isFile()) return;
+  if (!IsExistingFile(path)) return;
   RemovePointerFeedback();
   if (!Window.QuerySaveChanges()) return;
   ReadDocument(path, true);
@@ -202,6 +209,7 @@ bool TFileCommands::ReadDocument(const QString& path, bool untitled) {
   if (const TFileError error =
           TDocumentModel::LoadInto(read, file, Lang, Window.FileReadOptions())) {
     TellFileError(error);
+    if (error.Kind == TFileError::Damaged) OfferReadablePages(file, read);
     return false;
   }
   TSettings& settings = Window.Settings();
@@ -212,11 +220,42 @@ bool TFileCommands::ReadDocument(const QString& path, bool untitled) {
     AddRecentFile(settings.Mru, file);
     settings.General.VLT_Verz = FolderOf(file);
   }
+  const TReadNotes notes = read.ReadNotes;
   Window.Pages().AdoptDocument(std::move(read));
   // Dimensions hidden for the last drawing would leave the new one looking incomplete.
   ElementSettings().ShowDimensions = true;
   AfterDocumentChange();
+  TellReadNotes(file, notes);
   return true;
+}
+
+void TFileCommands::TellReadNotes(const QString& path, const TReadNotes& notes) {
+  const QString text = ReadNotesText(QDir::toNativeSeparators(DisplayName(path)), notes, Lang);
+  if (!text.isEmpty()) Prompt.Tell(&Window, text, TPrompts::TSeverity::Warning);
+}
+
+void TFileCommands::OfferReadablePages(const QString& path, TDocument& read) {
+  const int pages = read.PagesReadWhole + (read.LastPageInPart ? 1 : 0);
+  if (pages == 0) return;
+  const QString question = pages == 1 ? UiText(txRecoverOnePage, Lang)
+                                      : UiText(txRecoverPages, Lang, QString::number(pages));
+  if (!Prompt.AskYesNo(&Window, question)) return;
+  // The pages read become a document of their own: no name, so that no save can go to the
+  // damaged file, and changed, so that closing asks before they are lost.
+  read.Pages.resize(size_t(pages));
+  read.FileName.clear();
+  read.Modified = true;
+  read.CurrentPage = std::clamp(read.CurrentPage, 0, pages - 1);
+  std::vector<TElement*> components;
+  for (const auto& page : read.Pages)
+    for (TBauteil* component : CollectComponents(page->Elements))
+      components.push_back(component);
+  RebuildParentChildLinks(read, components);
+  const TReadNotes notes = read.ReadNotes;
+  Window.Pages().AdoptDocument(std::move(read));
+  ElementSettings().ShowDimensions = true;
+  AfterDocumentChange();
+  TellReadNotes(path, notes);
 }
 
 bool TFileCommands::Save() {
@@ -253,12 +292,12 @@ bool TFileCommands::WriteDocument(QString path, bool listed, TSaveUse use) {
   QString nameBefore = document.FileName;
   if (IsOldFormatName(path)) {
     const QString current = CurrentFormatName(path);
-    if (QFileInfo::exists(current)) {
+    if (PathExists(current)) {
       // Another drawing under the current extension is not replaced unasked.
       if (!Prompt.AskYesNo(
               &Window, UiText(txReplaceCurrentFormatFile, Lang, QDir::toNativeSeparators(current))))
         return false;
-    } else if (QFile::rename(path, current)) {
+    } else if (::rename(NativeName(path).constData(), NativeName(current).constData()) == 0) {
       if (listed) {
         settings.Mru.removeAll(path);
         AddRecentFile(settings.Mru, current);

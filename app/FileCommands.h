@@ -10,6 +10,7 @@ class QAction;
 class QMenu;
 struct TDocument;
 struct TFileError;
+struct TReadNotes;
 class TForm1;
 class TPrompts;
 
@@ -78,6 +79,11 @@ private:
   void RefreshCurrentPage();
   void AfterDocumentChange();
   void TellFileError(const TFileError& error);
+  // One message after a read that left elements out or keeps pictures unshown.
+  void TellReadNotes(const QString& path, const TReadNotes& notes);
+  // After a read that failed part of the way: offers to open the pages read before the
+  // damage as a new document without a name; the damaged file is not touched.
+  void OfferReadablePages(const QString& path, TDocument& read);
   bool IsTemplateFolder(const QString& folder) const;
   TDocument& Document() const;
 

@@ -6,6 +6,8 @@
 #include "AboutBox.h"
 #include "ClipboardCommands.h"
 #include "CommandTable.h"
+#include "ComponentCommands.h"
+#include "CommandTexts.h"
 #include "ComponentStatusBar.h"
 #include "DialogPrompts.h"
 #include "DividerSplitter.h"
@@ -13,34 +15,47 @@
 #include "EditCommands.h"
 #include "Editor.h"
 #include "EditorSettings.h"
+#include "ElementSettings.h"
 #include "ExportCommands.h"
+#include "ExtendedTextDlg.h"
 #include "FileCommands.h"
 #include "FileVersion.h"
 #include "FormSheetBanner.h"
+#include "GuideCommands.h"
 #include "HelpLauncher.h"
 #include "HoverLabel.h"
 #include "LengthFormat.h"
 #include "LibraryPanel.h"
 #include "LibraryPrompts.h"
 #include "LibraryWiring.h"
+#include "LinkCommands.h"
 #include "ModeButtons.h"
 #include "ModeToolBar.h"
+#include "NativeNames.h"
 #include "NumberingCommands.h"
 #include "PageCommands.h"
+#include "PageContextMenu.h"
 #include "PartsListCommand.h"
 #include "PresetImages.h"
 #include "PrintCommands.h"
+#include "PropertyDispatch.h"
+#include "PropertyEdit.h"
 #include "RecentFiles.h"
+#include "RelationCommands.h"
+#include "RelationListCommands.h"
+#include "Ruler.h"
 #include "RulerFrame.h"
 #include "ScrollBoxEx.h"
 #include "SettingsBridge.h"
 #include "SettingsCommands.h"
 #include "ShellTexts.h"
+#include "SpecialForms.h"
 #include "StatusBarTexts.h"
 #include "StatusFormat.h"
 #include "TextVariableTexts.h"
 #include "ToolTable.h"
 #include "UndoCommands.h"
+#include "UserTexts.h"
 #include "WindowInput.h"
 
 #include <QCloseEvent>
@@ -82,11 +97,16 @@ TForm1::TForm1(TStartOptions options, QWidget* parent)
   Folder = TDataFolder::Locate(Lang);
   Folder.Create();
   Config = DefaultSettings(Folder);
+  if (auto* dialogs = dynamic_cast<TDialogPrompts*>(Prompt)) ConnectPropertyDialogs(*dialogs);
 
   BuildLayout();
   TCanvasServices services;
   services.Prompts = Prompt;
   services.Properties = &Properties;
+  services.PropertyPrompts = Prompt;
+  FillPropertyDialogs(Properties, *Prompt, [this](TEditor&) { PropertiesChanged(); });
+  // The component properties belong to the component editor:
+  // Properties[TPropertyDialog::Component] is entered where that editor is made.
   DocPages = std::make_unique<TDocumentPages>(*ScrollBox_Editor, *Blatt_Tabs, services);
   DocPages->OnPageCreated = [this](TEditor& page) { ConnectPage(page); };
   DocPages->OnCurrentChanged = [this](TEditor& page) { CurrentPageChanged(page); };
@@ -134,6 +154,20 @@ TUserTexts& TForm1::UserTexts() {
   return SettingsDialog->TextConstants();
 }
 
+void TForm1::ConnectPropertyDialogs(TDialogPrompts& dialogs) {
+  dialogs.PictureFolder = &Config.General.Bitmap_Verz;
+  dialogs.PropertyDialogBoxes().OnExtendedText = [this](QWidget* parent, const QString& text) {
+    TExtendedTextDlg dialog(Lang, text, DocPages->Model().Document().UserVariables, UserTexts(),
+                            parent);
+    return dialog.exec() == QDialog::Accepted ? std::optional(dialog.Text()) : std::nullopt;
+  };
+}
+
+void TForm1::PropertiesChanged() {
+  DocPages->Model().AfterChange({});
+  RefreshCommands();
+}
+
 TEditor* TForm1::CurrentPage() const {
   return DocPages ? DocPages->Current() : nullptr;
 }
@@ -152,6 +186,7 @@ void TForm1::BuildLayout() {
   Bibo_panel->setObjectName(QStringLiteral("Bibo_panel"));
   Bibo_panel->setMinimumWidth(LibraryPanelMin);
   BuildLibrary();
+  Bibo_panel->setVisible(!Options.ComponentEditor);
 
   auto* drawing = new QWidget(splitter);
   auto* row = new QHBoxLayout(drawing);
@@ -195,7 +230,7 @@ void TForm1::BuildLayout() {
 }
 
 void TForm1::BuildMenus() {
-  CommandTable = std::make_unique<TCommandTable>(*this, Lang);
+  CommandTable = std::make_unique<TCommandTable>(*this, Lang, Options.ComponentEditor);
   CommandTable->Bind(TCommandId::Exit, [this] { close(); });
   CommandTable->Bind(TCommandId::ZoomPage, [this] {
     if (TEditor* page = CurrentPage()) page->ZoomPage();
@@ -229,16 +264,33 @@ void TForm1::BuildMenus() {
   ExportCommands->Bind();
   UndoCommands = std::make_unique<TUndoCommands>(*this);
   UndoCommands->Bind();
+  LinkCommands = std::make_unique<TLinkCommands>(*this, *Prompt, Lang);
+  LinkCommands->Bind();
+  RelationCommands = std::make_unique<TRelationCommands>(*this, *LinkCommands, Lang);
+  RelationCommands->Bind();
+  RelationListCommands = std::make_unique<TRelationListCommands>(*this, *Prompt, Lang);
+  RelationListCommands->Bind();
+  ComponentCommands = std::make_unique<TComponentCommands>(*this, *Prompt, Lang);
+  ComponentCommands->Bind();
   SettingsDialog =
       std::make_unique<TSettingsCommands>(*this, *Prompt, Lang, Options.ComponentEditor);
   SettingsDialog->Bind();
+  GuideCommands = std::make_unique<TGuideCommands>(*this, *Prompt, Lang);
+  GuideCommands->Bind();
   BindLibraryCommands(*this, *CommandTable);
+  CommandTable->Bind(TCommandId::LinePreset, [this] {
+    if (EditLinePreset(*Prompt)) RefreshPresetButtons();
+  });
+  CommandTable->Bind(TCommandId::FillPreset, [this] {
+    if (EditFillPreset(*Prompt)) RefreshPresetButtons();
+  });
   const auto refresh = [this] { RefreshCommands(); };
   CommandTable->BuildMenus(*menuBar(), refresh);
   CommandTable->BuildToolBar(*ToolBar1, refresh);
   ClipboardCommands->ConnectToolBar();
   PageCommands->AddMenus();
   FileCommands->AddMenus();
+  GuideCommands->AddMenus();
 }
 
 void TForm1::BuildStatusBar() {
@@ -285,14 +337,18 @@ void TForm1::BuildStatusBar() {
     (rotation ? bar.SB_DrehWinkelfang : bar.SB_Winkelfang)->setMenu(menu);
   }
 
-  // The presets are changed in their own dialogs; until those answer a click, the buttons
-  // only show the presets.
-  for (QToolButton* button : {bar.SB_LinienVorgabe, bar.SB_FlaechenVorgabe})
-    button->setAttribute(Qt::WA_TransparentForMouseEvents);
+  bar.SB_LinienVorgabe->setToolTip(UiText(txCmdLinePreset, Lang).remove(QStringLiteral("...")));
+  bar.SB_FlaechenVorgabe->setToolTip(UiText(txCmdFillPreset, Lang).remove(QStringLiteral("...")));
+  connect(bar.SB_LinienVorgabe, &QToolButton::clicked, this,
+          [this] { CommandTable->Action(TCommandId::LinePreset).trigger(); });
+  connect(bar.SB_FlaechenVorgabe, &QToolButton::clicked, this,
+          [this] { CommandTable->Action(TCommandId::FillPreset).trigger(); });
 }
 
 void TForm1::ReadSettings() {
   Config = LoadSettingsFile(Folder.SettingsFile(), Config);
+  // At exit only what this run changed is written over the file as it is then.
+  ConfigAtStart = Config;
   ApplySettings(Config, Lang);
   const TGeneralSettings& g = Config.General;
   // Leaving the maximised state puts back the rectangle from before it, so the state goes
@@ -330,7 +386,7 @@ void TForm1::WriteSettings() {
   g.Lineale = RulerArea->RulersShown();
   Config.Bibo.BiboW = Bibo_panel->width();
   LibraryView->CollectSettings(Config.Bibo);
-  if (const TFileError error = SaveSettingsFile(Folder.SettingsFile(), Config))
+  if (const TFileError error = SaveSettingsFile(Folder.SettingsFile(), Config, &ConfigAtStart))
     Prompt->Tell(this, FileErrorText(error, Lang), TPrompts::TSeverity::Error);
 }
 
@@ -338,16 +394,16 @@ void TForm1::ConnectPage(TEditor& page) {
   ConnectLibraryToPage(*this, page, !Options.ComponentEditor);
   TEditorEvents& events = page.Events;
   events.OnRulersChanged = [this](TEditor&, bool horizontal, bool vertical) {
-    if (horizontal) RulerArea->PB_Horz->update();
-    if (vertical) RulerArea->PB_Vert->update();
+    RulerArea->Repaint(horizontal, vertical);
   };
   events.OnToolFinished = [this](TEditor&) { SelectStandardTool(); };
   events.OnStatus = [this](TEditor& source, const QString& x, const QString& y,
-                           const QString& third, const QString& fourth, QPoint, double) {
+                           const QString& third, const QString& fourth, QPoint point, double) {
     if (&source != CurrentPage()) return;
     StatusBar->SetPointer(x, y);
     StatusBar->SetDistance(third, fourth);
     RefreshPageLabels();
+    if (GuideCommands) GuideCommands->MarkPointer(point);
   };
   events.OnChange = [this](TEditor&) { RefreshCommands(); };
   events.OnDrawingStateChanged = [this](TEditor& source) { SetDrawingLocked(source.Building); };
@@ -366,6 +422,22 @@ void TForm1::ConnectPage(TEditor& page) {
   events.OnMessage = [this](TEditor&, const QString& text) {
     Prompt->Tell(this, text, TPrompts::TSeverity::Error);
   };
+  // The page's first canvas is made before the commands are.
+  events.OnFollowLink = [this](TEditor&, TText& text, TLinkPart part) {
+    if (LinkCommands) LinkCommands->Follow(text, part);
+  };
+  events.OnLinkHover = [this](TEditor&, TText& target) {
+    return LinkCommands ? LinkCommands->HoverText(target) : QString();
+  };
+  events.OnClearRelations = [this](TEditor& source) {
+    if (RelationCommands) RelationCommands->ClearRelations(source);
+  };
+  events.OnRelationsChanged = [this](TEditor&) {
+    if (RelationCommands) RelationCommands->RefreshTabColors();
+  };
+  QObject::connect(&page.ContextMenu(), &QMenu::aboutToShow, &page.ContextMenu(), [this, &page] {
+    if (RelationCommands) RelationCommands->PrepareMenus(page);
+  });
   events.OnNextPage = [this](TEditor&) {
     const int count = DocPages->Count();
     const int step = QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier) ? -1 : 1;
@@ -376,14 +448,23 @@ void TForm1::ConnectPage(TEditor& page) {
 void TForm1::CurrentPageChanged(TEditor& page) {
   Panel_Formblatt->setVisible(page.EditLayer() == 1);
   TB_Modus->ShowTool(page.ToolMode);
-  RulerArea->PB_Horz->update();
-  RulerArea->PB_Vert->update();
+  RulerArea->Repaint();
   RefreshPageLabels();
   RefreshCommands();
 }
 
-void TForm1::SelectTool(TToolMode tool) {
+void TForm1::SelectTool(TToolMode tool, bool askForm) {
+  if (tool == tmSpecialForm && askForm) {
+    const std::optional<TSpecialForm> form = Prompt->AskSpecialForm(this, SpecialFormChoice());
+    if (!form) return SelectStandardTool();
+    SpecialFormChoice() = *form;
+  }
   TB_Modus->ShowTool(tool);
+  // Dimensions are drawn with the dimensions in sight.
+  if (tool == tmDimension && !ElementSettings().ShowDimensions) {
+    ElementSettings().ShowDimensions = true;
+    if (TEditor* page = CurrentPage()) page->update();
+  }
   if (TEditor* page = CurrentPage()) page->SetTool(tool);
   if (const TToolRow* row = StandardTools().Find(tool); row && row->FirstHelp)
     StatusBar->SetHelpLines(UiText(*row->FirstHelp, Lang),
@@ -426,7 +507,9 @@ void TForm1::RefreshCommands() {
   }
   if (ClipboardCommands) ClipboardCommands->FillState(state);
   if (UndoCommands) UndoCommands->FillState(state);
+  if (GuideCommands) GuideCommands->FillState(state);
   CommandTable->Refresh(state);
+  if (GuideCommands) GuideCommands->RefreshChecks();
   if (const TEditor* page = CurrentPage())
     CommandTable->Action(TCommandId::EditFormSheet).setChecked(page->EditLayer() == 1);
 }
@@ -510,8 +593,7 @@ void TForm1::FirstShowTimerFired() {
   if (TEditor* page = CurrentPage()) page->ZoomPage();
   RunDeferredStartActions();
   if (TEditor* page = CurrentPage()) page->show();
-  RulerArea->PB_Horz->update();
-  RulerArea->PB_Vert->update();
+  RulerArea->Repaint();
   Started = true;
 }
 
@@ -520,7 +602,7 @@ void TForm1::RunDeferredStartActions() {
   DeferredDone = true;
   const QString file = Options.Arguments.join(u' ');
   TFileError error;
-  if (!file.isEmpty() && QFileInfo::exists(file)) {
+  if (!file.isEmpty() && PathExists(file)) {
     const QString path = QFileInfo(file).absoluteFilePath();
     error = DocPages->LoadDocument(path, Lang);
     // A document read only in part keeps no name, so that saving cannot overwrite the
@@ -537,6 +619,9 @@ void TForm1::RunDeferredStartActions() {
   UpdateTitle();
   CloseTitleWindow();
   if (error) Prompt->Tell(this, FileErrorText(error, Lang), TPrompts::TSeverity::Warning);
+  if (const QString notes = ReadNotesText(file, DocPages->Document().ReadNotes, Lang);
+      !file.isEmpty() && !notes.isEmpty())
+    Prompt->Tell(this, notes, TPrompts::TSeverity::Warning);
 }
 
 void TForm1::CloseTitleWindow() {

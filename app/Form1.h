@@ -18,20 +18,25 @@ class QToolBar;
 class TAboutBox;
 class TClipboardCommands;
 class TCommandTable;
+class TComponentCommands;
 class TComponentStatusBar;
 class TEditCommands;
 class TEditor;
 class TExportCommands;
 class TFileCommands;
 class TFormSheetBanner;
+class TGuideCommands;
 class TLibraryPanel;
 class TLibraryPrompts;
+class TLinkCommands;
 class TModeToolBar;
 class TNumberingCommands;
 class TPageCommands;
 class TPartsListCommand;
 class TPrintCommands;
 class TPrompts;
+class TRelationCommands;
+class TRelationListCommands;
 class TRulerFrame;
 class TScrollBoxEx;
 class TSettingsCommands;
@@ -79,9 +84,16 @@ public:
   TRulerFrame& Rulers() { return *RulerArea; }
   TFormSheetBanner& FormSheetBanner() { return *Panel_Formblatt; }
   TPartsListCommand& PartsList() { return *PartsListCommand; }
+  TComponentCommands& Components() { return *ComponentCommands; }
+  // Who asks and tells the user things for this window.
+  TPrompts& Prompts() const { return *Prompt; }
   TPrintCommands& Printing() { return *PrintCommands; }
+  TLinkCommands& Links() { return *LinkCommands; }
+  TRelationCommands& Relations() { return *RelationCommands; }
+  TRelationListCommands& RelationLists() { return *RelationListCommands; }
   QWidget& LibraryPanel() { return *Bibo_panel; }
   TFileCommands& Files() { return *FileCommands; }
+  TGuideCommands& Guides() { return *GuideCommands; }
   TLibraryPanel& Library() { return *LibraryView; }
   TSettingsCommands& SettingsCommands() { return *SettingsDialog; }
   // How the element property dialogs open, for the pages and the library panel; the dialogs
@@ -97,8 +109,10 @@ public:
   bool StartupDone() const { return Started; }
   bool SettingsWritten() const { return SettingsSaved; }
 
-  // Presses the tool's button and gives the current page the tool.
-  void SelectTool(TToolMode tool);
+  // Presses the tool's button and gives the current page the tool. The special-form tool
+  // asks for its form first, unless `askForm` is clear, and a cancelled dialog gives the
+  // standard tool.
+  void SelectTool(TToolMode tool, bool askForm = true);
   void SelectStandardTool();
   void UpdateTitle();
   // Applies the commands' enabling rules to the current page.
@@ -132,6 +146,10 @@ private:
   // Refreshing the parts of the status bar that follow the settings and the page.
   void RefreshAngleSnapCaptions();
   void RefreshPresetButtons();
+  // The property dialogs as the user sees them, with what the window adds to them.
+  void ConnectPropertyDialogs(class TDialogPrompts& dialogs);
+  // An element property edit was confirmed.
+  void PropertiesChanged();
   void SetDrawingLocked(bool locked);
 
   void AskZoom();
@@ -144,6 +162,7 @@ private:
   TPrompts* Prompt = nullptr;
   TDataFolder Folder;
   TSettings Config;
+  TSettings ConfigAtStart; // as read at start: what differs at exit is what this run changed
 
   // Controls, named as in the window's design.
   QToolBar* ToolBar1 = nullptr;
@@ -166,6 +185,11 @@ private:
   std::unique_ptr<TClipboardCommands> ClipboardCommands;
   std::unique_ptr<TExportCommands> ExportCommands;
   std::unique_ptr<TUndoCommands> UndoCommands;
+  std::unique_ptr<TLinkCommands> LinkCommands;
+  std::unique_ptr<TRelationCommands> RelationCommands;
+  std::unique_ptr<TRelationListCommands> RelationListCommands;
+  std::unique_ptr<TComponentCommands> ComponentCommands;
+  std::unique_ptr<TGuideCommands> GuideCommands;
   TPropertyDialogs Properties;
   std::unique_ptr<TSettingsCommands> SettingsDialog;
   TAboutBox* TitleWindow = nullptr;

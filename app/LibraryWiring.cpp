@@ -12,11 +12,12 @@
 #include "Prompts.h"
 #include "StarterLibrary.h"
 
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
-// The library's messages through the window's own prompts, for a window whose prompts are
-// not dialogs; what those cannot ask is answered with Cancel.
+// The library's questions and messages through the window's own prompts, so that what the
+// window shows, or what a test answers, also serves the library.
 class TWindowLibraryPrompts : public TLibraryPrompts {
 public:
   explicit TWindowLibraryPrompts(TPrompts& prompts) : Window(prompts) {}
@@ -29,11 +30,15 @@ public:
   bool AskYesNo(QWidget* parent, const QString& text) override {
     return Window.AskYesNo(parent, text);
   }
-  std::optional<QString> AskPageName(QWidget*, const QString&) override { return std::nullopt; }
+  std::optional<QString> AskPageName(QWidget* parent, const QString& start) override {
+    return Window.AskLibraryPageName(parent, start);
+  }
   void ShowPageInfo(QWidget* parent, const QString& text) override {
     Window.Tell(parent, text, TPrompts::TSeverity::Information);
   }
-  void OpenFolder(const QString&) override {}
+  void OpenFolder(const QString& folder) override {
+    Window.OpenInBrowser(QUrl::fromLocalFile(folder));
+  }
 
 private:
   TPrompts& Window;

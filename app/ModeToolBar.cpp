@@ -2,12 +2,14 @@
 #include "ModeToolBar.h"
 
 #include "DimensionButton.h"
+#include "EditorSettings.h"
 #include "ModeButtons.h"
 #include "UiText.h"
 
 #include <QButtonGroup>
 #include <QIcon>
 #include <QMenu>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 TModeToolBar::TModeToolBar(int language, QWidget* parent)
@@ -53,6 +55,19 @@ TModeToolBar::TModeToolBar(int language, QWidget* parent)
   ShowTool(tmStandard);
 }
 
+QToolButton* TModeToolBar::AddCommandButton(const QString& icon, const QString& hint) {
+  auto* button = new QToolButton(this);
+  button->setAutoRaise(true);
+  button->setFixedSize(BarWidth, 26);
+  button->setIconSize({20, 20});
+  button->setIcon(QIcon(icon));
+  button->setToolTip(hint);
+  // Below the tools, above the stretch that keeps them at the top.
+  auto* column = static_cast<QVBoxLayout*>(layout());
+  column->insertWidget(column->count() - 1, button);
+  return button;
+}
+
 void TModeToolBar::ShowTool(TToolMode tool) {
   if (QAbstractButton* button = Button(tool)) button->setChecked(true);
 }
@@ -72,6 +87,8 @@ void TModeToolBar::SetDimensionKind(int kind) {
   for (const TDimensionKind& row : DimensionKinds()) {
     if (row.Kind != kind) continue;
     Kind = kind;
+    // The dimension tool draws the kind last chosen, on every page.
+    EditorSettings().DimensionType = kind;
     SB_Bemassung->setIcon(QIcon(QString::fromLatin1(row.Icon)));
   }
 }

@@ -10,6 +10,7 @@
 class QAbstractButton;
 class QButtonGroup;
 class QMenu;
+class QToolButton;
 class TDimensionButton;
 
 // The vertical bar of drawing tools: one check button per tool, one of them down at any
@@ -33,6 +34,10 @@ public:
 
   // A click on a button (or the choice of a dimension kind) asks for the tool.
   std::function<void(TToolMode)> OnToolChosen;
+
+  // A button below the tools that does something once rather than choosing a tool, such as
+  // the component editor's contact button.
+  QToolButton* AddCommandButton(const QString& icon, const QString& hint);
 
 private:
   QButtonGroup* Group;

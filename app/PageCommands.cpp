@@ -152,6 +152,8 @@ void TPageCommands::LoadPage() {
   if (const TFileError error =
           Window.Pages().InsertPageFile(path, position, Window.FileReadOptions()))
     Prompt.Tell(&Window, FileErrorText(error, Lang), TPrompts::TSeverity::Error);
+  else
+    TellReadNotes(path);
   Changed();
 }
 
@@ -160,7 +162,8 @@ void TPageCommands::SavePage() {
                                           UiText(txPageFileFilter, Lang), QStringLiteral("blt"));
   if (path.isEmpty()) return;
   if (const TFileError error =
-          SaveDocumentFile(path, Window.Pages().Document(), TFileVariant::PageFile, true))
+          SaveDocumentFile(path, Window.Pages().Document(), TFileVariant::PageFile,
+                           Window.Settings().General.Dateiinfo))
     Prompt.Tell(&Window, FileErrorText(error, Lang), TPrompts::TSeverity::Error);
 }
 
@@ -199,6 +202,12 @@ void TPageCommands::LoadFormSheet() {
   folder = QFileInfo(path).absolutePath() + u'/';
   page->update();
   Changed();
+  TellReadNotes(path);
+}
+
+void TPageCommands::TellReadNotes(const QString& path) {
+  const QString text = ReadNotesText(path, Window.Pages().Document().ReadNotes, Lang);
+  if (!text.isEmpty()) Prompt.Tell(&Window, text, TPrompts::TSeverity::Warning);
 }
 
 void TPageCommands::SaveFormSheet() {
@@ -207,7 +216,8 @@ void TPageCommands::SaveFormSheet() {
                                           QStringLiteral("sbk"));
   if (path.isEmpty()) return;
   if (const TFileError error =
-          SaveDocumentFile(path, Window.Pages().Document(), TFileVariant::FormSheet, true)) {
+          SaveDocumentFile(path, Window.Pages().Document(), TFileVariant::FormSheet,
+                           Window.Settings().General.Dateiinfo)) {
     Prompt.Tell(&Window, FileErrorText(error, Lang), TPrompts::TSeverity::Error);
     return;
   }

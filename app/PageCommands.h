@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
+
 class QMenu;
 class QPoint;
 class TForm1;
@@ -38,6 +40,8 @@ private:
   // Asks where a page goes; nothing when cancelled.
   bool AskPosition(int& position);
   void Changed();
+  // What reading the file left out, when anything.
+  void TellReadNotes(const QString& path);
 
   void ShowTabMenu(const QPoint& at, QMenu& goTo);
 

@@ -5,11 +5,7 @@
 #include "PageData.h"
 #include "PixelBitmap.h"
 
-#include <QFileInfo>
-
 bool ImportPictureFile(TEditor& page, const QString& path) {
-  const QFileInfo file(path);
-  if (!file.isFile() || file.size() > PictureFileMaxBytes) return false;
   auto bitmap = std::make_unique<TPixelBitmap>();
   page.ConnectElement(*bitmap);
   const TFloatPoint corner =

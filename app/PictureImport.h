@@ -5,11 +5,6 @@
 
 class TEditor;
 
-// Pictures larger than this are refused before they are read: a picture of the sizes a
-// drawing holds is far smaller, and reading a huge file whole would take the memory of the
-// whole program.
-constexpr qint64 PictureFileMaxBytes = 256LL * 1024 * 1024;
-
 // Puts the picture of a BMP or JPEG file on the page as a bitmap element: its top-left corner
 // at the top-left corner of the visible part of the page, snapped to the grid like a pointer
 // position, recorded for undo and selected with its handles. On the form-sheet layer it

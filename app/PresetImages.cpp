@@ -2,30 +2,9 @@
 #include "PresetImages.h"
 
 #include "DefaultStyles.h"
-#include "PageMapping.h"
+#include "ElementPicture.h"
 #include "Polyline.h"
 #include "Rechteck.h"
-#include "ViewState.h"
-
-#include <QPainter>
-
-namespace {
-// Draws the element as the page would at zoom 1, on a picture of the pixel ratio.
-QImage Picture(QSize size, QColor face, qreal pixelRatio, const TElement& element) {
-  QImage image((QSizeF(size) * pixelRatio).toSize(), QImage::Format_RGB32);
-  image.setDevicePixelRatio(pixelRatio);
-  image.fill(face);
-  // The button is not a page: its mapping holds only while the element draws.
-  TViewState view;
-  TViewStateScope scope(view);
-  QPainter canvas(&image);
-  const TPageMapping mapping = TPageMapping::Uniform(1);
-  mapping.Apply(canvas);
-  mapping.Publish();
-  element.Draw(canvas);
-  return image;
-}
-} // namespace
 
 QImage LinePresetImage(QSize size, const TLineStyleDefaults& preset, QColor face,
                        qreal pixelRatio) {
@@ -39,7 +18,7 @@ QImage LinePresetImage(QSize size, const TLineStyleDefaults& preset, QColor face
   line.PenWidth = 1;
   const float y = static_cast<float>(size.height() / 2);
   line.Points = {{4, y}, {static_cast<float>(size.width() - 4), y}};
-  return Picture(size, face, pixelRatio, line);
+  return ElementPicture(size, face, pixelRatio, line);
 }
 
 QImage FillPresetImage(QSize size, const TShapeStyleDefaults& preset, QColor face,
@@ -52,5 +31,5 @@ QImage FillPresetImage(QSize size, const TShapeStyleDefaults& preset, QColor fac
   rectangle.PenWidth = 1;
   rectangle.SetFromRect(
       {1, 1, static_cast<float>(size.width() - 1), static_cast<float>(size.height() - 1)});
-  return Picture(size, face, pixelRatio, rectangle);
+  return ElementPicture(size, face, pixelRatio, rectangle);
 }

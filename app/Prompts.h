@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ComponentProperties.h"
 #include "EditPrompts.h"
 #include "ExportSettings.h"
+#include "Inscription.h"
 #include "PageFormat.h"
 #include "PenWidthChange.h"
+#include "PropertyPrompts.h"
+#include "SpecialForms.h"
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -15,12 +20,45 @@ class QIcon;
 class QPrinter;
 class QUrl;
 class QWidget;
+class TBauteilEditor;
+class TUserTexts;
+class TUserVariables;
+
+// What the component properties dialog opens with.
+struct TComponentDialogRequest {
+  TComponentFields Fields;
+  // Several components are selected: the changed fields are marked.
+  bool MultiEdit = false;
+  bool ParentEnabled = true;
+  // "&Editor...": edits the drawing with the dialog's fields; true when the editor closed
+  // with OK.
+  std::function<bool(const TComponentFields&)> OpenEditor;
+  // What the extended text entry of the "..." buttons inserts.
+  TUserVariables* Variables = nullptr;
+  const TUserTexts* Constants = nullptr;
+};
+
+// How the component properties dialog closed, when not cancelled.
+struct TComponentDialogAnswer {
+  TComponentFields Fields;
+  // The fields changed in a multiple edit.
+  TComponentFieldMarks Marks = 0;
+  // The component editor closed with OK: the fields and the drawing are in the component.
+  bool EditedInEditor = false;
+};
+
+// The fonts "Beschriftung..." chose and where they go.
+struct TInscriptionAnswer {
+  TInscriptionFonts Fonts;
+  TInscriptionScope Scope = TInscriptionScope::SelectedComponents;
+};
 
 // Everything the main window asks the user or tells the user in a window of its own. The
 // program shows task-modal boxes titled "Velto"; tests put answers of their own in place so
 // that nothing waits for a person. The window hands these to its page canvases too, which
-// ask through them what the editing commands need (TEditPrompts).
-class TPrompts : public TEditPrompts {
+// ask through them what the editing commands need (TEditPrompts) and the element property
+// dialogs (TPropertyPrompts).
+class TPrompts : public TEditPrompts, public TPropertyPrompts {
 public:
   enum class TAnswer { Yes, No, Cancel };
   enum class TSeverity { Information, Warning, Error };
@@ -38,6 +76,10 @@ public:
   virtual QString AskFileName(QWidget* parent, bool save, const QString& folder,
                               const QString& filter, const QString& suffix) = 0;
   virtual bool AskYesNo(QWidget* parent, const QString& text) = 0;
+  // The same under a title of its own in place of "Velto".
+  virtual bool AskYesNoTitled(QWidget* parent, const QString& /*title*/, const QString& text) {
+    return AskYesNo(parent, text);
+  }
   // Where a page goes: its index among the pages, counted from 0; nothing when cancelled.
   // `currentNumber` counts from 1.
   virtual std::optional<int> AskInsertPosition(QWidget* parent, int pageCount,
@@ -50,7 +92,12 @@ public:
   // How the pen widths of the selection change; nothing when cancelled. The dialog keeps
   // the values last chosen.
   virtual std::optional<TPenWidthChange> AskPenWidth(QWidget* parent) = 0;
-  // Hands a page to the user's browser; false when there is none to take it.
+  // The special-form dialog, opened with `start` (its page included); nothing when
+  // cancelled.
+  virtual std::optional<TSpecialForm> AskSpecialForm(QWidget* parent,
+                                                     const TSpecialForm& start) = 0;
+  // Hands a web page, a document or a folder to the desktop, which opens it with the default
+  // application for its kind; false when there is none to take it.
   virtual bool OpenInBrowser(const QUrl& url) = 0;
 
   // The pages a command works on, counted from 0 in page order, `current` chosen at first;
@@ -65,6 +112,8 @@ public:
                                                         const std::vector<int>& chosen) = 0;
   // Lets the user choose and set up the printer; false when cancelled.
   virtual bool AskPrinter(QWidget* parent, QPrinter& printer) = 0;
+  // A library page name of at most 30 characters, prefilled; nothing when cancelled.
+  virtual std::optional<QString> AskLibraryPageName(QWidget* parent, const QString& start) = 0;
   // The printer's paper, orientation and margins; false when cancelled.
   virtual bool AskPageSetup(QWidget* parent, QPrinter& printer) = 0;
 
@@ -76,4 +125,14 @@ public:
   // The clipboard dialog; nothing when cancelled.
   virtual std::optional<TClipboardExportSettings>
   AskClipboardExport(QWidget* parent, const TClipboardExportSettings& start, bool hasSelection) = 0;
+
+  // The component properties dialog; nothing when cancelled.
+  virtual std::optional<TComponentDialogAnswer>
+  AskComponentProperties(QWidget* parent, const TComponentDialogRequest& request) = 0;
+  // Shows the component editor until it closes; true when it closed with OK.
+  virtual bool RunComponentEditor(TBauteilEditor& editor) = 0;
+  // "Beschriftung...", opened with the fonts of the selected components; nothing when
+  // cancelled.
+  virtual std::optional<TInscriptionAnswer> AskInscription(QWidget* parent,
+                                                           const TInscriptionFonts& start) = 0;
 };

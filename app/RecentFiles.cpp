@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecentFiles.h"
 
+#include "NativeNames.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -12,7 +14,7 @@ void AddRecentFile(QStringList& files, const QString& path) {
 }
 
 bool PruneRecentFiles(QStringList& files) {
-  return files.removeIf([](const QString& path) { return !QFileInfo(path).isFile(); }) > 0;
+  return files.removeIf([](const QString& path) { return !IsExistingFile(path); }) > 0;
 }
 
 QString RecentFileCaption(const QString& path, int max) {

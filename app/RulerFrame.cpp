@@ -1,28 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RulerFrame.h"
 
+#include "Ruler.h"
 #include "ShellTexts.h"
 
-#include <QFrame>
 #include <QGridLayout>
 #include <QIcon>
-#include <QToolButton>
-
-namespace {
-QWidget* Ruler(QWidget* parent, const char* name) {
-  auto* ruler = new QFrame(parent);
-  ruler->setObjectName(QString::fromLatin1(name));
-  ruler->setFrameShape(QFrame::Panel);
-  ruler->setFrameShadow(QFrame::Raised);
-  ruler->setAutoFillBackground(true);
-  ruler->setBackgroundRole(QPalette::Button);
-  return ruler;
-}
-} // namespace
 
 TRulerFrame::TRulerFrame(QWidget& content, int language, QWidget* parent)
-    : QWidget(parent), PB_Horz(Ruler(this, "PB_Horz")), PB_Vert(Ruler(this, "PB_Vert")),
-      SB_Nullpunkt(new QToolButton(this)) {
+    : QWidget(parent), PB_Horz(new TRuler(false, this)), PB_Vert(new TRuler(true, this)),
+      SB_Nullpunkt(new TOriginButton(this)) {
+  PB_Horz->setObjectName(QStringLiteral("PB_Horz"));
+  PB_Vert->setObjectName(QStringLiteral("PB_Vert"));
   PB_Horz->setFixedHeight(RulerSize);
   PB_Vert->setFixedWidth(RulerSize);
   SB_Nullpunkt->setObjectName(QStringLiteral("SB_Nullpunkt"));
@@ -31,8 +20,6 @@ TRulerFrame::TRulerFrame(QWidget& content, int language, QWidget* parent)
   SB_Nullpunkt->setIcon(QIcon(QStringLiteral(":/icons/origin.svg")));
   SB_Nullpunkt->setToolTip(UiText(txOriginHint, language));
   SB_Nullpunkt->setAutoRaise(true);
-  // The origin is set with the rulers' own tools.
-  SB_Nullpunkt->setEnabled(false);
 
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -54,6 +41,16 @@ bool TRulerFrame::RulersShown() const {
 }
 
 void TRulerFrame::SetRulersWhite(bool white) {
-  for (QWidget* ruler : {PB_Horz, PB_Vert})
-    ruler->setBackgroundRole(white ? QPalette::Base : QPalette::Button);
+  PB_Horz->SetWhite(white);
+  PB_Vert->SetWhite(white);
+}
+
+void TRulerFrame::Repaint(bool horizontal, bool vertical) {
+  if (horizontal) PB_Horz->update();
+  if (vertical) PB_Vert->update();
+}
+
+void TRulerFrame::ClearPointerMarks() {
+  PB_Horz->SetPointerMark(std::nullopt);
+  PB_Vert->SetPointerMark(std::nullopt);
 }

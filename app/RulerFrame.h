@@ -3,11 +3,11 @@
 
 #include <QWidget>
 
-class QToolButton;
+class TOriginButton;
+class TRuler;
 
 // The page area with a ruler along its top and its left side and the origin button where
-// they meet. The rulers hold their place here; what they show is drawn by the rulers
-// themselves.
+// they meet. What the rulers show and what the button does the window decides.
 class TRulerFrame : public QWidget {
 public:
   static constexpr int RulerSize = 22;
@@ -18,8 +18,12 @@ public:
   bool RulersShown() const;
   // White rulers instead of the button face colour.
   void SetRulersWhite(bool white);
+  // Both rulers drawn again.
+  void Repaint(bool horizontal = true, bool vertical = true);
+  // Takes the pointer's marks off both rulers.
+  void ClearPointerMarks();
 
-  QWidget* PB_Horz;
-  QWidget* PB_Vert;
-  QToolButton* SB_Nullpunkt;
+  TRuler* PB_Horz;
+  TRuler* PB_Vert;
+  TOriginButton* SB_Nullpunkt;
 };

@@ -83,7 +83,7 @@ bool TSListExportDlg::Save() {
       this, true, QString(), UiText(txPartsExportFilter, Language), QStringLiteral("txt"));
   if (path.isEmpty()) return false;
   QString why;
-  if (!WriteFileSafely(path, DelimitedPartsList(Grid, Separator()), true, &why)) {
+  if (!WriteFileSafely(path, DelimitedPartsList(Grid, Separator()), false, &why)) {
     Prompts.Tell(this, FileErrorText({TFileError::CannotWrite, path, why}, Language),
                  TPrompts::TSeverity::Error);
     return false;

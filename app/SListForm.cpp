@@ -215,7 +215,7 @@ void TSListForm::SaveRtf() {
                           QStringLiteral("rtf"));
   if (path.isEmpty()) return;
   QString why;
-  if (!WriteFileSafely(path, WriteRtf(*RE_List->document()), true, &why))
+  if (!WriteFileSafely(path, WriteRtf(*RE_List->document()), false, &why))
     Prompts.Tell(this, FileErrorText({TFileError::CannotWrite, path, why}, Language),
                  TPrompts::TSeverity::Error);
 }

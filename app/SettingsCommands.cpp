@@ -155,8 +155,7 @@ void TSettingsCommands::Refresh(const TSettingsChanges& changes) {
 
 // The rulers draw the grid, the scale and the unit of the current page.
 void TSettingsCommands::RepaintRulers() {
-  Window.Rulers().PB_Horz->update();
-  Window.Rulers().PB_Vert->update();
+  Window.Rulers().Repaint();
 }
 
 void TSettingsCommands::ChangeAllDimensions(const TDimensionPresets& presets) {

@@ -3,6 +3,7 @@
 
 #include "Editor.h"
 #include "Form1.h"
+#include "RulerFrame.h"
 #include "ScrollBoxEx.h"
 
 #include <QAbstractEventDispatcher>
@@ -28,9 +29,11 @@ bool MouseActionInProgress() {
 
 void TWindowInput::Idle() {
   TEditor* page = Window.CurrentPage();
-  if (!page || page->Overlays().IsEmpty() || !Window.isVisible()) return;
+  if (!page || !Window.isVisible()) return;
   const QWidget& area = Window.PageArea();
   if (area.rect().contains(area.mapFromGlobal(QCursor::pos()))) return;
+  Window.Rulers().ClearPointerMarks();
+  if (page->Overlays().IsEmpty()) return;
   // What follows the pointer over the page goes when the pointer leaves it, unless a drag
   // or a multi-click element still needs it.
   if (MouseActionInProgress() || page->Building) return;
@@ -64,7 +67,8 @@ bool TWindowInput::HandleKey(QKeyEvent& event, bool press) {
     } else if (!press && SpaceTool) {
       const TToolMode back = *SpaceTool;
       SpaceTool.reset();
-      Window.SelectTool(back);
+      // The tool comes back as it was: the special form keeps the form chosen.
+      Window.SelectTool(back, false);
     }
     return true;
   default:

@@ -3,6 +3,7 @@
 #include "DesktopTexts.h"
 #include "DialogPrompts.h"
 #include "Form1.h"
+#include "NativeNames.h"
 #include "QtTranslations.h"
 #include "Settings.h"
 #include "VeltoApplication.h"
@@ -28,7 +29,9 @@ int main(int argc, char** argv) {
   };
 
   TStartOptions options;
-  options.Arguments = QCoreApplication::arguments().mid(1);
+  // Qt has taken its own options out of argv; a file name is taken as the bytes it is.
+  for (int i = 1; i < argc; ++i)
+    options.Arguments << NameFromNative(argv[i]);
   options.Language = language;
   options.Prompts = &prompts;
   TForm1 window(options);

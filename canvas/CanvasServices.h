@@ -3,6 +3,7 @@
 
 class TDocumentModel;
 class TEditPrompts;
+class TPropertyPrompts;
 class TToolTable;
 struct TPropertyDialogs;
 
@@ -19,4 +20,7 @@ struct TCanvasServices {
   TEditPrompts* Prompts = nullptr;
   // How the element property dialogs open; none opens when unset.
   const TPropertyDialogs* Properties = nullptr;
+  // Who answers the dialogs of the text, text-rectangle and bitmap tools; unset, those tools
+  // create nothing.
+  TPropertyPrompts* PropertyPrompts = nullptr;
 };

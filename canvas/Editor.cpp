@@ -37,7 +37,7 @@ TEditor::TEditor(TPageData* page, QWidget* parent, TCanvasServices services)
       DocumentModel(services.Model ? services.Model : OwnedModel.get()),
       ToolTable(services.Tools ? services.Tools : &StandardTools()),
       OwnedPrompts(services.Prompts ? nullptr : std::make_unique<TCanvasDialogs>(this)),
-      PropertyDialogs(services.Properties),
+      PropertyDialogs(services.Properties), ElementPrompts(services.PropertyPrompts),
       EditCommands(*this, services.Prompts ? services.Prompts : OwnedPrompts.get()),
       PageMenu(new TPageContextMenu(*this)), NodesMenu(new TNodeMenu(*this)),
       OverlayLayer([this](const QRect& r) { QWidget::update(r); }) {
@@ -219,7 +219,10 @@ void TEditor::repaint(const QRegion& region) {
 }
 
 void TEditor::PaintEditorMarks(QPainter& canvas) {
+  // The handles stay on top of the lines.
+  PaintGuides(canvas);
   SelectionHandles.Paint(canvas, Mapping());
+  if (ReferencePointMode) RefMarker.Paint(canvas, Mapping());
 }
 
 // References.
@@ -306,6 +309,7 @@ void TEditor::DeselectAll() {
   if (ElementSettings().ShowParentChild && Events.OnClearRelations) Events.OnClearRelations(*this);
   for (const TElementPtr& element : PageData->Elements)
     Select(*element, false);
+  MagnetLineCommands().Unhighlight();
   FireChange();
 }
 
@@ -445,8 +449,4 @@ void TEditor::FireChange() {
 
 void TEditor::InfoText(const QString& first, TColor color, const QString& second) {
   if (Events.OnInfoText) Events.OnInfoText(*this, first, color, second);
-}
-
-void TEditor::ElementsRemoving() {
-  if (Events.OnElementsRemoved) Events.OnElementsRemoved(*this);
 }

@@ -7,11 +7,15 @@
 #include "EditorEvents.h"
 #include "EditorSettings.h"
 #include "ElementListStream.h"
+#include "MagnetLineCommands.h"
+#include "MagnetLines.h"
 #include "OverlayLayer.h"
 #include "PageCache.h"
 #include "PageMapping.h"
 #include "PrintSettings.h"
+#include "ReferenceMarker.h"
 #include "Renumbering.h"
+#include "RulerLineDrag.h"
 #include "SelectionCommands.h"
 #include "SelectionHandles.h"
 #include "ToolMode.h"
@@ -24,6 +28,7 @@
 #include <optional>
 
 struct TPageData;
+class TBauteil;
 class TDocumentModel;
 class TNodeMenu;
 class TOverlay;
@@ -79,6 +84,8 @@ public:
   // is the client area.
   QPoint ScrollPosition() const;
   QSize ClientSize() const;
+  // The part of the page the container shows, in page pixels.
+  QRect VisibleRect() const override;
   void SetScrollPosition(QPoint position);
   // Called by the container after it scrolled.
   void ContainerScrolled(bool horizontal);
@@ -158,6 +165,8 @@ public:
   bool DraggingPlaced = false;
   // A component is edited: a reference-point marker is shown on a grey background.
   bool ReferencePointMode = false;
+  // The marker of the reference-point mode, which the standard tool drags.
+  TReferenceMarker& Marker() { return RefMarker; }
   TPrintSettings PrintSettings;
   // The renumbering command's last choice for this page; kept while the program runs.
   TRenumberSettings Renumbering;
@@ -237,6 +246,25 @@ public:
   // The connection markers of the move under way.
   const TConnectionMarkers& Markers();
 
+  // Parent-child relations and links (EditorRelations.cpp).
+  // "Setze Parent": the selected components at the top level become children of `parent`,
+  // or leave their parent for none; recorded for undo.
+  void AssignParent(TBauteil* parent);
+  // Magnetic lines, the lines pulled out of the rulers, and the origin (EditorGuides.cpp).
+  TMagnetHighlight& MagnetHighlight() override { return Magnets; }
+  TMagnetLineCommands MagnetLineCommands() { return TMagnetLineCommands(*this); }
+  // Adds a line 5 mm inside the visible top (horizontal) or left (vertical) edge.
+  void NewMagnetLine(TMagnetAxis axis);
+  TRulerLineDrag& RulerLine() { return RulerLineDrag; }
+  // While the origin button is held, the crosshair marks the origin, which follows the
+  // pointer (page pixels) on the grid once the pointer has come into the visible page;
+  // DragOrigin says whether it moved.
+  void StartOriginDrag();
+  bool DragOrigin(QPointF pagePixel);
+  void EndOriginDrag();
+  // Puts the origin elsewhere and repaints the page; the rulers follow.
+  void SetOrigin(TFloatPoint origin);
+
   TPageContextMenu& ContextMenu() const { return *PageMenu; }
   TNodeMenu& NodeMenu() const { return *NodesMenu; }
 
@@ -280,6 +308,8 @@ protected:
   // What the editing tools draw over the elements: handles, magnetic lines, the reference
   // marker. The mapping is applied before and after.
   virtual void PaintEditorMarks(QPainter& canvas);
+  // The magnetic lines, unless they are hidden.
+  void PaintGuides(QPainter& canvas);
   // The status texts of a running drag: the tool's, else "dX: " and "dY: " from the press
   // point.
   virtual void DragReadout(TFloatPoint snapped, QString& third, QString& fourth);
@@ -306,9 +336,13 @@ private:
   void ZoomAbout(TFloatPoint point, bool zoomIn) override;
   void OpenContextMenu(QPointF pointer) override;
   bool OpenProperties(QPointF pointer) override;
+  TPropertyPrompts* PropertyPrompts() override { return ElementPrompts; }
   void ToolFinished() override;
   void PlacingEnded(bool cancelled) override;
   void ElementsRemoving() override;
+  QString LinkTargetHover(TText& target) override;
+  void FollowLink(TText& text, TLinkPart part) override;
+  TReferenceMarker* ReferenceMarker() override { return ReferencePointMode ? &RefMarker : nullptr; }
 
   // Tools.
   // The tool of a mode, made from its row when first asked for.
@@ -354,7 +388,9 @@ private:
   const TToolTable* ToolTable;
   std::unique_ptr<TEditPrompts> OwnedPrompts;
   const TPropertyDialogs* PropertyDialogs;
+  TPropertyPrompts* ElementPrompts;
   int Layer = 0;
+  TReferenceMarker RefMarker;
   bool PaintLock = false;
   bool SelectionHidden = false;
   // A double click opened a dialog: the press that follows belongs to no drag.
@@ -366,6 +402,10 @@ private:
   // The standard tool, which copy and paste ask about a grabbed label.
   TSelectTool* StandardTool = nullptr;
   TCrosshair Cross;
+  TMagnetHighlight Magnets;
+  TRulerLineDrag RulerLineDrag{*this};
+  // The origin follows the pointer only once it has come onto the visible page.
+  bool OriginPointerEntered = false;
   // The tool whose pointer the canvas shows.
   TToolMode AppliedTool = tmStandard;
   // Elements hidden while the page scrolled under a drag, shown again afterwards.

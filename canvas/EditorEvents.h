@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Color.h"
+#include "Text.h"
 
 #include <QPoint>
 #include <QString>
@@ -42,10 +43,12 @@ struct TEditorEvents {
   std::function<void(TEditor&, const QString& message)> OnMessage;
   // Ctrl+Tab in the standard tool.
   TNotify OnNextPage;
-  // A double click on the hovered link.
-  TNotify OnFollowLink;
-  // The pointer is on the target tag of a link target.
-  TNotify OnLinkHover;
+  // A double click on a link part of a text (the target tag, the internal-link tag or the
+  // external-link band).
+  std::function<void(TEditor&, TText&, TLinkPart)> OnFollowLink;
+  // The pointer rests on the target tag of a link target: the label to show, the text that
+  // links to it.
+  std::function<QString(TEditor&, TText&)> OnLinkHover;
   // The selection is being cleared while the parent-child view is on.
   TNotify OnClearRelations;
   // A component's selection changed while the parent-child view is on.

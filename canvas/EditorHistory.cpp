@@ -58,6 +58,8 @@ void TEditor::StepHistory(bool undo) {
            : DocumentModel->Redo(*PageData, ReadContext()))
     for (const TElementPtr& element : PageData->Elements)
       ConnectElement(*element);
+  // The lines came back as they were recorded, none of them picked.
+  Magnets.Clear();
   update();
   FireChange();
 }

@@ -177,8 +177,9 @@ void TEditor::keyPressEvent(QKeyEvent* event) {
   case Qt::Key_Right:
   case Qt::Key_Up:
   case Qt::Key_Down:
-    // With a selection the arrows move it; else the page moves the way the arrow points.
-    if (HasSelection())
+    // With a selection or picked magnetic lines the arrows move them; else the page moves
+    // the way the arrow points.
+    if (HasSelection() || Magnets.Any(*PageData))
       EditCommands.MoveSelectionByKey(event->key(), modifiers);
     else
       ScrollBy(-ArrowDirection(event->key()) * TScrollBoxEx::ScrollStep);

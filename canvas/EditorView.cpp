@@ -46,6 +46,10 @@ QSize TEditor::ClientSize() const {
   return box ? box->viewport()->size() : size();
 }
 
+QRect TEditor::VisibleRect() const {
+  return QRect(ScrollPosition(), ClientSize()) & rect();
+}
+
 void TEditor::SetScrollPosition(QPoint position) {
   TScrollBoxEx* box = ScrollBox();
   if (!box) return;

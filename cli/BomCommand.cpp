@@ -69,6 +69,7 @@ int Bom(const TCli& cli, const QStringList& arguments) {
   TDocument document;
   if (const TFileError error = TDocumentModel::LoadInto(document, options.In, l))
     return Report(cli, error, CliCannotRead);
+  ReportNotes(cli, options.In, document.ReadNotes);
   const TDocumentTextExpansion expansion(document);
   const int pageCount = int(document.Pages.size());
   std::vector<int> chosen;

@@ -4,6 +4,7 @@
 #include "BomCommand.h"
 #include "CliContext.h"
 #include "ExportCommand.h"
+#include "ListsCommand.h"
 #include "PrintCommand.h"
 #include "RenderCommand.h"
 #include "RenumberCommand.h"
@@ -20,6 +21,7 @@
 #include "ExportTexts.h"
 #include "PartsListTexts.h"
 #include "PrintTexts.h"
+#include "RelationListTexts.h"
 #include "SafeFileWriter.h"
 #include "Settings.h"
 #include "Stream.h"
@@ -33,7 +35,7 @@ namespace {
 QString HelpText(int language) {
   return UiText(txCliHelp, language) + UiText(txCliHelpBom, language) +
          UiText(txCliHelpExport, language) + UiText(txCliHelpPrint, language) +
-         UiText(txCliHelpDesktop, language);
+         UiText(txCliHelpLists, language) + UiText(txCliHelpDesktop, language);
 }
 } // namespace
 
@@ -45,6 +47,15 @@ int Usage(const TCli& cli, const QString& why) {
 int Report(const TCli& cli, const TFileError& error, TCliExit exit) {
   cli.Err << "velto-cli: " << FileErrorText(error, cli.Language) << "\n";
   return exit;
+}
+
+void ReportNotes(const TCli& cli, const QString& path, const TReadNotes& notes) {
+  const QString text = ReadNotesText(path, notes, cli.Language);
+  if (!text.isEmpty()) cli.Err << "velto-cli: " << text << "\n";
+}
+
+QString OutputPath(const QString& argument) {
+  return argument == u"-" ? QStringLiteral("/dev/stdout") : argument;
 }
 
 // Page files and form sheets are told apart from documents by their extension alone: a page
@@ -76,9 +87,10 @@ int Convert(const TCli& cli, const QString& in, const QString& out) {
   TDocumentModel model;
   if (const TFileError error = LoadAnyFile(cli, in, variant, model))
     return Report(cli, error, CliCannotRead);
+  ReportNotes(cli, in, model.Document().ReadNotes);
   // Texts with variables are laid out anew when written, with the values of this document.
   const TDocumentTextExpansion expansion(model.Document());
-  if (const TFileError error = SaveDocumentFile(out, model.Document(), variant, true))
+  if (const TFileError error = SaveDocumentFile(OutputPath(out), model.Document(), variant, false))
     return Report(cli, error, CliCannotWrite);
   return CliOk;
 }
@@ -142,6 +154,8 @@ int Info(const TCli& cli, const QString& path) {
   for (const auto& [kind, count] : total)
     cli.Out << "  " << ElementKindName(static_cast<uint8_t>(kind)) << " (" << kind << "): " << count
             << "\n";
+  if (const QString notes = ReadNotesText(document.ReadNotes, l); !notes.isEmpty())
+    cli.Out << notes << "\n";
   return CliOk;
 }
 
@@ -192,6 +206,7 @@ int RunCli(const QStringList& arguments, QTextStream* out, QTextStream* err,
   if (command == u"export") return Export(cli, rest);
   if (command == u"renumber") return Renumber(cli, rest);
   if (command == u"bom") return Bom(cli, rest);
+  if (command == u"lists") return Lists(cli, rest);
   if (command == u"print") return Print(cli, rest);
   if (command == u"thumbnail") return Thumbnail(cli, rest);
   return Usage(cli, UiText(txCliUnknownCommand, cli.Language, command));

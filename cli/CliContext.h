@@ -23,6 +23,12 @@ int Usage(const TCli& cli, const QString& why);
 // Reports a file that cannot be read or written and gives the exit code.
 int Report(const TCli& cli, const TFileError& error, TCliExit exit);
 
+struct TReadNotes;
+// Says on the error stream what reading the file left out or keeps unshown, if anything.
+void ReportNotes(const TCli& cli, const QString& path, const TReadNotes& notes);
+
+// Where an output named on the command line goes: "-" is standard output.
+QString OutputPath(const QString& argument);
 // The kind of file a path names, told by its extension.
 TFileVariant VariantOfPath(const QString& path);
 // Reads a document, page file or form sheet into the model's empty document; a form sheet

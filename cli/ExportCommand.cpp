@@ -73,6 +73,7 @@ int Export(const TCli& cli, const QStringList& arguments) {
   if (const TFileError error =
           TDocumentModel::LoadInto(document, options.In, l, DrawingReadOptions()))
     return Report(cli, error, CliCannotRead);
+  ReportNotes(cli, options.In, document.ReadNotes);
   const TDocumentTextExpansion expansion(document);
   const int pageCount = static_cast<int>(document.Pages.size());
   const int pageNumber = options.Page > 0 ? options.Page : document.CurrentPage + 1;
@@ -86,6 +87,6 @@ int Export(const TCli& cli, const QStringList& arguments) {
     return CliCannotRead;
   }
   QString why;
-  if (ExportPicture(page, options.Settings, options.Out, l, &why)) return CliOk;
+  if (ExportPicture(page, options.Settings, OutputPath(options.Out), l, &why)) return CliOk;
   return Report(cli, {TFileError::CannotWrite, options.Out, why}, CliCannotWrite);
 }

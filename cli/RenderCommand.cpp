@@ -70,6 +70,7 @@ int Render(const TCli& cli, const QStringList& arguments) {
   if (const TFileError error =
           TDocumentModel::LoadInto(document, options.In, l, DrawingReadOptions()))
     return Report(cli, error, CliCannotRead);
+  ReportNotes(cli, options.In, document.ReadNotes);
   const TDocumentTextExpansion expansion(document);
   const int pageCount = static_cast<int>(document.Pages.size());
   const int pageNumber = options.Page > 0 ? options.Page : document.CurrentPage + 1;
@@ -101,5 +102,5 @@ int Render(const TCli& cli, const QStringList& arguments) {
     if (options.Grid) painter.PaintGrid(canvas, paint);
     painter.PaintOnCanvas(canvas, paint.Mapping, false, false);
   }
-  return WritePng(cli, image, options.Out);
+  return WritePng(cli, image, OutputPath(options.Out));
 }

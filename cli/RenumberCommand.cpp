@@ -74,6 +74,7 @@ int Renumber(const TCli& cli, const QStringList& arguments) {
   TDocument document;
   if (const TFileError error = TDocumentModel::LoadInto(document, options.In, l))
     return Report(cli, error, CliCannotRead);
+  ReportNotes(cli, options.In, document.ReadNotes);
   const TDocumentTextExpansion expansion(document);
   const int pageCount = static_cast<int>(document.Pages.size());
   std::vector<int> pages;
@@ -88,8 +89,10 @@ int Renumber(const TCli& cli, const QStringList& arguments) {
       pages.push_back(i);
   const int numbered = RenumberDocument(document, pages, options.Settings);
   if (const TFileError error =
-          SaveDocumentFile(options.Out, document, TFileVariant::Document, true))
+          SaveDocumentFile(OutputPath(options.Out), document, TFileVariant::Document, false))
     return Report(cli, error, CliCannotWrite);
-  cli.Out << UiText(txCliRenumbered, l, QString::number(numbered)) << "\n";
+  // A document written to standard output must not be followed by text there.
+  (options.Out == u"-" ? cli.Err : cli.Out)
+      << UiText(txCliRenumbered, l, QString::number(numbered)) << "\n";
   return CliOk;
 }

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ColorButton.h"
 
-#include "DataFiles.h"
+#include "ColorSwatch.h"
 
-#include <QColorDialog>
-#include <QFileInfo>
 #include <QPainter>
 #include <QPixmap>
 
@@ -33,19 +31,5 @@ void TColorButton::Pick() {
 }
 
 std::optional<TColor> TColorButton::AskPlatform(TColor start) {
-  if (!CustomColorFile.isEmpty() && QFileInfo::exists(CustomColorFile)) {
-    const QList<QColor> colors = LoadCustomColors(CustomColorFile);
-    for (int i = 0; i < std::min<int>(colors.size(), QColorDialog::customCount()); ++i)
-      if (colors[i].isValid()) QColorDialog::setCustomColor(i, colors[i]);
-  }
-  const QColor chosen = QColorDialog::getColor(ToQColor(start), this);
-  if (!CustomColorFile.isEmpty()) {
-    QList<QColor> colors;
-    for (int i = 0; i < QColorDialog::customCount(); ++i)
-      colors << QColorDialog::customColor(i);
-    // A colour file that cannot be written loses only the custom colours.
-    SaveCustomColors(CustomColorFile, colors);
-  }
-  if (!chosen.isValid()) return std::nullopt;
-  return FromQColor(chosen);
+  return PickColor(this, start, CustomColorFile);
 }

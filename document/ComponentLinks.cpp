@@ -76,3 +76,14 @@ void RebuildParentChildLinks(const std::vector<TBauteil*>& components,
   }
   loaded.clear();
 }
+
+std::vector<TBauteil*> ReleaseFormerChildren(const std::vector<TBauteil*>& components,
+                                             const TBauteil& parent) {
+  std::vector<TBauteil*> released;
+  for (TBauteil* component : components) {
+    if (component == &parent || component->Parent != &parent) continue;
+    component->SetParent(nullptr);
+    released.push_back(component);
+  }
+  return released;
+}

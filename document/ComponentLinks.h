@@ -12,3 +12,8 @@ void RebuildParentChildLinks(TDocument& document, std::vector<TElement*>& loaded
 // The same against another set of components, such as a library page's.
 void RebuildParentChildLinks(const std::vector<TBauteil*>& components,
                              std::vector<TElement*>& loaded);
+
+// Every component of `components` whose parent is `parent` loses it, as when the parent is
+// removed or stops accepting children; its ParentID stays as it was. Gives those released.
+std::vector<TBauteil*> ReleaseFormerChildren(const std::vector<TBauteil*>& components,
+                                             const TBauteil& parent);

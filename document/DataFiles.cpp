@@ -14,7 +14,7 @@ QStringList ReadLines(const QString& path) {
 }
 
 bool WriteLines(const QString& path, const QStringList& lines, QString* why) {
-  return WriteFileSafely(path, ToWindows1252Lines(lines), true, why);
+  return WriteFileSafely(path, ToWindows1252Lines(lines), false, why);
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "PageData.h"
+#include "Stream.h"
 #include "UserVariables.h"
 
 #include <memory>
@@ -16,6 +17,12 @@ struct TDocument {
   bool PageTabNumbers = true;
   TUserVariables UserVariables;
   bool Modified = false;
+  // What the last read of a file left out or keeps without showing it, for the message the
+  // reader's caller gives; and how many of the pages it added were read whole (a damaged file
+  // leaves the pages before the damage, the last of them perhaps in part).
+  TReadNotes ReadNotes;
+  int PagesReadWhole = 0;
+  bool LastPageInPart = false;
 
   TPageData& AddPage(const QString& name);
   TPageData* Current() {

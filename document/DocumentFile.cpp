@@ -7,6 +7,8 @@
 #include "Stream.h"
 #include "TextExpansion.h"
 
+#include <algorithm>
+
 namespace {
 TElementReadContext ContextFor(const TDocumentReadOptions& options, TPageData& page,
                                std::vector<TElement*>* loaded) {
@@ -21,13 +23,26 @@ TElementReadContext ContextFor(const TDocumentReadOptions& options, TPageData& p
 constexpr qsizetype MinLibraryPageRecord = 31 + 4 + 4 + 1 + 1 + 4 + 8 + 4 + 4;
 constexpr qsizetype MinPageRecord = MinLibraryPageRecord + 8;
 
+// A page count of zero or less holds no pages.
 int32_t ReadLastPageIndex(TStreamReader& stream, qsizetype minRecord) {
-  const int32_t last = stream.ReadI32();
-  if (last < 0)
-    throw TReadError(QStringLiteral("the page count %1 is negative").arg(int64_t(last) + 1));
+  const int32_t last = std::max(-1, stream.ReadI32());
   stream.CheckCount(int64_t(last) + 1, minRecord, "page");
   return last;
 }
+
+// Hands what a read left out to the document when the read ends, also when it fails.
+class TNotesKeeper {
+public:
+  TNotesKeeper(const TStreamReader& stream, TDocument& document)
+      : Stream(stream), Document(document) {}
+  ~TNotesKeeper() { Document.ReadNotes = Stream.Notes; }
+  TNotesKeeper(const TNotesKeeper&) = delete;
+  TNotesKeeper& operator=(const TNotesKeeper&) = delete;
+
+private:
+  const TStreamReader& Stream;
+  TDocument& Document;
+};
 
 // The pages, current-page index and switches of a document or page file. With append the
 // variables are merged rather than replaced and the newest page becomes current.
@@ -49,7 +64,10 @@ void ReadPages(TStreamReader& stream, TDocument& document, const TDocumentReadOp
     auto page = std::make_unique<TPageData>();
     TPageData& target = *page;
     document.Pages.push_back(std::move(page));
+    document.LastPageInPart = true;
     ReadPageRecord(stream, target, false, ContextFor(options, target, &loaded));
+    document.LastPageInPart = false;
+    ++document.PagesReadWhole;
   }
   RebuildParentChildLinks(document, loaded);
   if (FileVersion >= 50 && FileVersion <= 60) {
@@ -121,11 +139,14 @@ TReadOutcome ReadDocumentBytes(const QByteArray& bytes, TDocument& document,
   // pages; when it differs from the one in force, the pages are read again with it.
   for (int attempt = 0; attempt < 2; ++attempt) {
     TStreamReader stream(bytes);
+    const TNotesKeeper notes(stream, document);
     const THeader header = ReadHeader(stream);
     if (!header.IsVelto) return TReadOutcome::ForeignFile;
     TFileVersionScope version(header.Version);
     const bool inForce = document.ComponentPageNumbers;
     document.Pages.clear();
+    document.PagesReadWhole = 0;
+    document.LastPageInPart = false;
     ReadPages(stream, document, options, false);
     const bool needsSecondRead =
         FileVersion >= 50 && FileVersion <= 60 && document.ComponentPageNumbers != inForce;
@@ -137,6 +158,9 @@ TReadOutcome ReadDocumentBytes(const QByteArray& bytes, TDocument& document,
 TReadOutcome AppendPagesBytes(const QByteArray& bytes, TDocument& document,
                               const TDocumentReadOptions& options) {
   TStreamReader stream(bytes);
+  const TNotesKeeper notes(stream, document);
+  document.PagesReadWhole = 0;
+  document.LastPageInPart = false;
   const THeader header = ReadHeader(stream);
   if (!header.IsVelto) return TReadOutcome::ForeignFile;
   TFileVersionScope version(header.Version);
@@ -145,7 +169,7 @@ TReadOutcome AppendPagesBytes(const QByteArray& bytes, TDocument& document,
 }
 
 TReadOutcome ReadLibraryBytes(const QByteArray& bytes, TPageData& page,
-                              std::vector<TElement*>* loadedComponents) {
+                              std::vector<TElement*>* loadedComponents, TReadNotes* notes) {
   TStreamReader stream(bytes);
   const THeader header = ReadHeader(stream);
   if (!header.IsVelto) return TReadOutcome::ForeignFile;
@@ -154,27 +178,25 @@ TReadOutcome ReadLibraryBytes(const QByteArray& bytes, TPageData& page,
   const int32_t last = ReadLastPageIndex(stream, MinLibraryPageRecord);
   TElementReadContext context;
   context.LoadedComponents = loadedComponents;
-  // Components registered before a failure are destroyed with the record they were read
-  // into; the caller's list must not keep them.
+  // Components registered before a failure may have been destroyed with a record cut short;
+  // the caller's list must not keep them.
   const size_t registered = loadedComponents ? loadedComponents->size() : 0;
   try {
-    for (int32_t i = 0; i <= last; ++i) {
-      TPageData record;
-      ReadPageRecord(stream, record, true, context);
-      page.Name = record.Name;
-      for (TElementPtr& element : record.Elements)
-        page.Elements.push_back(std::move(element));
-    }
+    for (int32_t i = 0; i <= last; ++i)
+      ReadPageRecord(stream, page, true, context);
   } catch (...) {
     if (loadedComponents) loadedComponents->resize(registered);
+    if (notes) *notes = stream.Notes;
     throw;
   }
+  if (notes) *notes = stream.Notes;
   return TReadOutcome::Accepted;
 }
 
 void ReadFormSheetBytes(const QByteArray& bytes, TDocument& document, TPageData& page,
                         const TDocumentReadOptions& options) {
   TStreamReader stream(bytes);
+  const TNotesKeeper notes(stream, document);
   const int32_t first = stream.ReadI32();
   int version = 40;
   if (first < -1)

@@ -36,9 +36,11 @@ TReadOutcome ReadDocumentBytes(const QByteArray& bytes, TDocument& document,
 // read becomes the current page and the document is modified.
 TReadOutcome AppendPagesBytes(const QByteArray& bytes, TDocument& document,
                               const TDocumentReadOptions& options = {});
-// Reads a library page file into `page`: its name and its elements.
+// Reads a library page file into `page`: its name and its elements, appended. When the data
+// fails, the elements read whole before stay in the page.
 TReadOutcome ReadLibraryBytes(const QByteArray& bytes, TPageData& page,
-                              std::vector<TElement*>* loadedComponents = nullptr);
+                              std::vector<TElement*>* loadedComponents = nullptr,
+                              TReadNotes* notes = nullptr);
 // Appends the elements of a form-sheet file to `page`, each marked as form sheet.
 void ReadFormSheetBytes(const QByteArray& bytes, TDocument& document, TPageData& page,
                         const TDocumentReadOptions& options = {});

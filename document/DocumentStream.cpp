@@ -5,6 +5,8 @@
 #include "Stream.h"
 #include "Windows1252.h"
 
+#include <algorithm>
+
 const char* const VeltoMagic = "VELTO70";
 
 namespace {
@@ -47,12 +49,13 @@ void WriteUserVariables(TStreamWriter& stream, const TUserVariables& variables) 
 
 void ReadUserVariables(TStreamReader& stream, TUserVariables& into,
                        const TAskReplaceVariable& ask) {
-  const int32_t count = stream.ReadI32();
+  // A count or length of zero or less means none.
+  const int32_t count = std::max(0, stream.ReadI32());
   // Each entry takes at least its length field and its length byte.
   stream.CheckCount(count, 5, "user variable");
   for (int32_t i = 0; i < count; ++i) {
-    const int32_t length = stream.ReadI32();
-    if (length < 0 || length > 255)
+    const int32_t length = std::max(0, stream.ReadI32());
+    if (length > 255)
       throw TReadError(QStringLiteral("a user variable claims %1 characters at offset %2")
                            .arg(length)
                            .arg(stream.Position() - 4));
@@ -139,7 +142,8 @@ void ReadPageRecord(TStreamReader& stream, TPageData& page, bool libraryForm,
   if (FileVersion >= 70) {
     page.Scale = stream.ReadF64();
     page.UnitFactor = stream.ReadI32();
-    const int32_t length = stream.ReadI32();
+    // A length of zero or less means no characters.
+    const int32_t length = std::max(0, stream.ReadI32());
     stream.CheckCount(length, 1, "description character");
     page.Description = stream.ReadChars(length);
   }

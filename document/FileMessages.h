@@ -14,3 +14,9 @@ struct TFileError {
 
 // The message for the user: language 0 German, 1 English, 2 French.
 QString FileErrorText(const TFileError& error, int language);
+
+struct TReadNotes;
+// What a read of the file left out or keeps unshown, one line each; empty when nothing.
+QString ReadNotesText(const TReadNotes& notes, int language);
+// The same after a line naming the file.
+QString ReadNotesText(const QString& path, const TReadNotes& notes, int language);

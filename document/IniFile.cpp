@@ -95,7 +95,7 @@ bool TIniFile::Load(const QString& path, QString* why) {
 }
 
 bool TIniFile::Save(const QString& path, QString* why) const {
-  return WriteFileSafely(path, ToBytes(), true, why);
+  return WriteFileSafely(path, ToBytes(), false, why);
 }
 
 std::optional<std::pair<size_t, size_t>> TIniFile::SectionBody(const QString& section) const {
@@ -177,6 +177,16 @@ void TIniFile::WriteInteger(const QString& section, const QString& key, int valu
 
 void TIniFile::WriteBool(const QString& section, const QString& key, bool value) {
   WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+std::vector<TIniFile::TEntry> TIniFile::Entries() const {
+  std::vector<TEntry> entries;
+  QString section;
+  for (const TLine& line : Lines) {
+    if (line.Kind == TLine::Section) section = line.Name;
+    if (line.Kind == TLine::Entry) entries.push_back({section, line.Name, line.Value});
+  }
+  return entries;
 }
 
 void TIniFile::EraseSection(const QString& section) {

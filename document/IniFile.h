@@ -44,6 +44,13 @@ public:
   void WriteInteger(const QString& section, const QString& key, int value);
   void WriteBool(const QString& section, const QString& key, bool value);
 
+  // Every key in the order of the file, with its section; of keys or sections given twice,
+  // each one.
+  struct TEntry {
+    QString Section, Key, Value;
+  };
+  std::vector<TEntry> Entries() const;
+
   // Removes every key and comment of a section; the section keeps its place in the file, so
   // keys written afterwards go where the old ones were. A second section of the same name
   // goes entirely.

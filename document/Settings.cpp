@@ -3,6 +3,7 @@
 
 #include "DataFolder.h"
 #include "IniFile.h"
+#include "NativeNames.h"
 #include "UiText.h"
 
 #include <algorithm>
@@ -280,10 +281,88 @@ TSettings LoadSettingsFile(const QString& path, const TSettings& defaults) {
   return settings;
 }
 
-TFileError SaveSettingsFile(const QString& path, const TSettings& settings) {
+QStringList MergeRecentFiles(const QStringList& file, const QStringList& start,
+                             const QStringList& now) {
+  // The files this run did not touch keep their order from the start at the end of its list;
+  // the ones before them it opened, the first most recently.
+  qsizetype untouched = now.size();
+  qsizetype inStart = start.size();
+  while (untouched > 0 && inStart > 0) {
+    const qsizetype at = start.lastIndexOf(now[untouched - 1], inStart - 1);
+    if (at < 0) break;
+    inStart = at;
+    --untouched;
+  }
+  QStringList merged = file;
+  for (const QString& path : start)
+    if (!now.contains(path) && !IsExistingFile(path)) merged.removeAll(path);
+  for (qsizetype i = untouched - 1; i >= 0; --i) {
+    merged.removeAll(now[i]);
+    merged.prepend(now[i]);
+  }
+  while (merged.size() > MruRead)
+    merged.removeLast();
+  return merged;
+}
+
+namespace {
+bool IsFolderKey(const QString& key) {
+  return key.startsWith(QStringLiteral("BIBONAME"), Qt::CaseInsensitive) ||
+         key.startsWith(QStringLiteral("BIBOPATH"), Qt::CaseInsensitive);
+}
+
+bool IsSection(const QString& section, const char* name) {
+  return section.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+}
+
+void MergeSettings(TIniFile& file, const TSettings& now, const TSettings& start) {
+  TIniFile before, after;
+  WriteSettings(before, start);
+  WriteSettings(after, now);
+  for (const TIniFile::TEntry& entry : after.Entries()) {
+    if (IsSection(entry.Section, "MRU")) continue;
+    if (IsSection(entry.Section, "BIBO") && IsFolderKey(entry.Key)) continue;
+    if (!file.ValueExists(entry.Section, entry.Key) ||
+        before.Value(entry.Section, entry.Key) != entry.Value)
+      file.WriteString(entry.Section, entry.Key, entry.Value);
+  }
+
+  const QString mru = QStringLiteral("MRU");
+  if (now.Mru != start.Mru || !file.SectionExists(mru)) {
+    QStringList onFile;
+    ReadMru(file, onFile);
+    const QStringList merged = MergeRecentFiles(onFile, start.Mru, now.Mru);
+    file.EraseSection(mru);
+    for (int i = 0; i < merged.size(); ++i)
+      file.WriteString(mru, IndexedKey("MRU", i), merged[i]);
+  }
+
+  const QString bibo = QStringLiteral("BIBO");
+  if (now.Bibo.Entries != start.Bibo.Entries ||
+      !file.ValueExists(bibo, IndexedKey("BIBONAME", 0))) {
+    // The folder list is written whole, the section's other keys as the file holds them now.
+    std::vector<TIniFile::TEntry> others;
+    for (const TIniFile::TEntry& entry : file.Entries())
+      if (IsSection(entry.Section, "BIBO") && !IsFolderKey(entry.Key)) others.push_back(entry);
+    file.EraseSection(bibo);
+    for (size_t i = 0; i < now.Bibo.Entries.size(); ++i) {
+      file.WriteString(bibo, IndexedKey("BIBONAME", int(i)), now.Bibo.Entries[i].Name);
+      file.WriteString(bibo, IndexedKey("BIBOPATH", int(i)), now.Bibo.Entries[i].Folder);
+    }
+    for (const TIniFile::TEntry& entry : others)
+      file.WriteString(bibo, entry.Key, entry.Value);
+  }
+}
+} // namespace
+
+TFileError SaveSettingsFile(const QString& path, const TSettings& settings,
+                            const TSettings* atStart) {
   TIniFile ini;
   ini.Load(path);
-  WriteSettings(ini, settings);
+  if (atStart)
+    MergeSettings(ini, settings, *atStart);
+  else
+    WriteSettings(ini, settings);
   QString why;
   if (!ini.Save(path, &why)) return {TFileError::CannotWrite, path, why};
   return {};

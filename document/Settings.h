@@ -122,7 +122,18 @@ void WriteTextPresets(TIniFile& ini, const TTextPresets& presets);
 // The settings file: read once at start over the defaults (a missing file leaves them),
 // written once at exit over the file as it is then, so that lines of other programs survive.
 TSettings LoadSettingsFile(const QString& path, const TSettings& defaults);
-TFileError SaveSettingsFile(const QString& path, const TSettings& settings);
+// With `atStart`, the settings as this run read them, only what this run changed is written,
+// since another editor on the same data folder may have written the file meanwhile: a key
+// keeps what the file holds unless this run changed it (or the file lacks it), the files
+// this run opened go on top of the file's recently used files, and the library folders are
+// written when this run changed them.
+TFileError SaveSettingsFile(const QString& path, const TSettings& settings,
+                            const TSettings* atStart = nullptr);
+// The recently used files of the file, with what this run did to its own list from `start`
+// to `now`: the files it opened go on top, in its order, and the files it dropped because
+// they are gone leave.
+QStringList MergeRecentFiles(const QStringList& file, const QStringList& start,
+                             const QStringList& now);
 // Writes the text presets at once (the settings dialog does when they are fixed presets).
 bool SaveTextPresetsFile(const QString& path, const TTextPresets& presets);
 

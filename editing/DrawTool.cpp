@@ -12,7 +12,10 @@
 #include "PageData.h"
 #include "Polygon.h"
 #include "Polyline.h"
+#include "PropertyEdit.h"
+#include "PropertyPrompts.h"
 #include "Rechteck.h"
+#include "TextRect.h"
 
 #include <QLocale>
 #include <cmath>
@@ -20,14 +23,6 @@
 
 namespace {
 constexpr TColor Navy = 0x800000;
-
-// The second corner of a figure held to a square with Shift: the larger extent decides, and
-// each axis keeps its own sign, so the square grows along the diagonal the pointer points to.
-TFloatPoint SquareCorner(TFloatPoint first, TFloatPoint corner) {
-  const float dx = corner.X - first.X, dy = corner.Y - first.Y;
-  if (std::abs(dx) >= std::abs(dy)) return {corner.X, first.Y + dx};
-  return {first.X + dy, corner.Y};
-}
 
 // The angle of a segment as the status bar shows it: folded into 0 .. 90 degrees.
 double FoldedAngle(TFloatPoint from, TFloatPoint to) {
@@ -38,11 +33,18 @@ double FoldedAngle(TFloatPoint from, TFloatPoint to) {
 }
 } // namespace
 
+TFloatPoint SquareCorner(TFloatPoint first, TFloatPoint corner) {
+  const float dx = corner.X - first.X, dy = corner.Y - first.Y;
+  if (std::abs(dx) >= std::abs(dy)) return {corner.X, first.Y + dx};
+  return {first.X + dy, corner.Y};
+}
+
 void TDrawTool::Press(QPointF pointer, Qt::KeyboardModifiers modifiers) {
   Page.ApplyMapping();
   switch (Mode) {
   case tmRectangle:
   case tmCircle:
+  case tmTextRect:
     PressFigure(Page.SnapToGrid(Page.Mapping().ToDrawing(pointer), modifiers));
     break;
   case tmLines:
@@ -118,6 +120,10 @@ void TDrawTool::PressFigure(TFloatPoint at) {
     auto rectangle = std::make_unique<TRechteck>();
     rectangle->SetFromRect({at.X, at.Y, at.X, at.Y});
     Figure = &Page.AppendElement(std::move(rectangle));
+  } else if (Mode == tmTextRect) {
+    auto rect = std::make_unique<TTextRect>();
+    rect->SetRect(at.X, at.Y, at.X, at.Y);
+    Figure = &Page.AppendElement(std::move(rect));
   } else {
     auto circle = std::make_unique<TKreis>();
     circle->SetFromRect(at.X, at.Y, at.X + 1, at.Y + 1);
@@ -128,7 +134,7 @@ void TDrawTool::PressFigure(TFloatPoint at) {
 }
 
 void TDrawTool::MoveFigure(TFloatPoint corner, Qt::KeyboardModifiers modifiers) {
-  const bool square = modifiers & Qt::ShiftModifier;
+  const bool square = Mode != tmTextRect && (modifiers & Qt::ShiftModifier);
   if (square) corner = SquareCorner(First, corner);
   // A pointer that stays within the same unit changes nothing worth drawing again.
   if (std::abs(corner.X - Corner.X) < 1 && std::abs(corner.Y - Corner.Y) < 1 && square == Squared)
@@ -138,6 +144,8 @@ void TDrawTool::MoveFigure(TFloatPoint corner, Qt::KeyboardModifiers modifiers) 
   const TFloatRect box = NormalizeRect(TFloatRect{First.X, First.Y, Corner.X, Corner.Y});
   if (Mode == tmRectangle)
     static_cast<TRechteck*>(Figure)->SetFromRect(box);
+  else if (Mode == tmTextRect)
+    static_cast<TTextRect*>(Figure)->SetRect(box.Left, box.Top, box.Right, box.Bottom);
   else
     static_cast<TKreis*>(Figure)->SetFromRect(box.Left, box.Top, box.Right, box.Bottom);
   ShowPreview();
@@ -147,12 +155,23 @@ void TDrawTool::ReleaseFigure() {
   TElement& figure = *Figure;
   Figure = nullptr;
   HidePreview();
+  const float least = Mode == tmTextRect ? MinTextRectSize : MinFigureSize;
   const bool tooSmall =
-      std::abs(Corner.X - First.X) < MinFigureSize || std::abs(Corner.Y - First.Y) < MinFigureSize;
-  if (tooSmall)
-    Discard(figure);
-  else
-    Keep(figure);
+      std::abs(Corner.X - First.X) < least || std::abs(Corner.Y - First.Y) < least;
+  if (tooSmall) return Discard(figure);
+  if (Mode != tmTextRect) return Keep(figure);
+  auto& rect = static_cast<TTextRect&>(figure);
+  // The first text rectangle of a page is in the preset's font, later ones in the line
+  // height the dialog was last confirmed with.
+  if (!FirstTextRect && EditorSettings().LastTextRectHeight) {
+    rect.Font.Height = *EditorSettings().LastTextRectHeight;
+    rect.RebuildLines();
+    rect.LayoutLines();
+  }
+  FirstTextRect = false;
+  Keep(rect);
+  if (TPropertyPrompts* prompts = Page.PropertyPrompts())
+    EditTextRectProperties(Page, rect, *prompts, true);
 }
 
 // Lines, polygon and Bezier curve.

@@ -10,9 +10,15 @@
 
 class TPointListElement;
 
-// The tools that create elements with the mouse: rectangles and circles by press, drag and
-// release; open polylines, polygons and Bezier curves by one click per point, ended with the
-// right button or Esc; connection dots by a click.
+// The second corner of a figure held to a square (Shift): the larger extent decides, and
+// the signed difference goes to both axes, so the square grows along the diagonal the
+// pointer points to.
+TFloatPoint SquareCorner(TFloatPoint first, TFloatPoint corner);
+
+// The tools that create elements with the mouse: rectangles, circles and text rectangles by
+// press, drag and release (a text rectangle then opens its dialog); open polylines, polygons and
+// Bezier curves by one click per point, ended with the right button or Esc; connection dots by a
+// click.
 //
 // The element being created is the last of the page's list and is shown by a preview while
 // the page's picture leaves it out. A figure too small to see, or a line with too few points,
@@ -21,8 +27,11 @@ class TDrawTool : public TTool {
 public:
   // Rectangles and circles smaller than this on either axis are discarded (0.5 mm).
   static constexpr float MinFigureSize = 5;
+  // Text rectangles smaller than this are discarded (1 mm).
+  static constexpr float MinTextRectSize = 10;
 
-  // The tool of one mode: rectangle, circle, lines, polygon, Bezier or connection dot.
+  // The tool of one mode: rectangle, circle, text rectangle, lines, polygon, Bezier or
+  // connection dot.
   TDrawTool(TToolPage& page, TToolMode mode) : Mode(mode), Page(page) {}
   TDrawTool(const TDrawTool&) = delete;
   TDrawTool& operator=(const TDrawTool&) = delete;
@@ -42,7 +51,7 @@ public:
 
   // A multi-click element is being built.
   bool Building() const override { return Path != nullptr; }
-  // A rectangle or circle is being dragged open.
+  // A rectangle, circle or text rectangle is being dragged open.
   bool Dragging() const { return Figure != nullptr; }
   bool Creating() const override { return Building() || Dragging(); }
   // The status read-out of a figure being dragged: its extent. Otherwise the page's: the
@@ -68,11 +77,12 @@ private:
   TToolPage& Page;
   TCreationPreview Preview;
 
-  // Rectangle and circle.
+  // Rectangle, circle and text rectangle.
   TElement* Figure = nullptr;
   TFloatPoint First;
   TFloatPoint Corner;
   bool Squared = false;
+  bool FirstTextRect = true;
 
   // Lines, polygon, Bezier.
   TPointListElement* Path = nullptr;

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "Color.h"
+#include "TextProperties.h"
 
 #include <QString>
+#include <optional>
 
 // The view settings that all pages share and the interface colours the canvas paints with.
 // The values are those of a fresh installation; the settings file and the settings dialog
@@ -18,10 +20,23 @@ struct TEditorSettings {
   bool ConnectionSnap = true;
   int AngleSnap = 450;         // tenths of a degree, 0 off
   int RotationAngleSnap = 150; // tenths of a degree, 0 off
+  // The magnetic lines of every page are hidden (neither drawn nor attracting), or fixed
+  // (drawn grey, neither grabbed nor moved). Kept while the program runs, never stored.
+  bool MagnetLinesHidden = false;
+  bool MagnetLinesFixed = false;
 
   // What the rotate and scale dialogs offer: the values last entered while the program runs.
   double LastRotateAngle = 90;   // degrees
   double LastScalePercent = 100; // percent
+  // The kind of dimension the dimension tool draws: 0 standard, 1 radial, 2 diameter,
+  // 3 angle, as last chosen at the tool's button.
+  int DimensionType = 0;
+  // The text dialog keeps its fields from one use to the next: the text tool offers them
+  // again for the next new text of a page. None until the dialog was first confirmed.
+  std::optional<TTextFields> LastTextFields;
+  // The line height last confirmed in the text-rectangle dialog, which new text rectangles
+  // take after the first one of a page.
+  std::optional<int32_t> LastTextRectHeight;
   // The file of the colour picker's custom colours ("VELTO_COLORS.DAT" in the data folder);
   // empty keeps them only while the program runs.
   QString CustomColorFile;

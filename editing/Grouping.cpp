@@ -47,6 +47,28 @@ TGruppe* GroupSelected(TElementList& elements, bool formSheet, const TConnectEle
   return placed;
 }
 
+TBauteil* ComponentFromSelection(TElementList& elements, bool formSheet,
+                                 const TConnectElement& connect) {
+  auto component = std::make_unique<TBauteil>();
+  TElementList kept;
+  for (TElementPtr& element : elements)
+    (element->Selected ? component->Body.Children : kept).push_back(std::move(element));
+  if (component->Body.Children.empty()) {
+    elements = std::move(kept);
+    return nullptr;
+  }
+  elements = std::move(kept);
+  const TFloatRect box = component->Body.GetBounds();
+  component->ValueText.PlaceAt({box.Left, box.Top - 60});
+  component->IdentifierText.PlaceAt({box.Left, box.Top - 95});
+  if (connect) connect(*component);
+  component->SetFormSheet(formSheet);
+  component->SetSelected(true);
+  TBauteil* made = component.get();
+  elements.push_back(std::move(component));
+  return made;
+}
+
 std::vector<TElement*> UngroupSelected(TElementList& elements) {
   std::vector<TGruppe*> groups;
   for (const TElementPtr& element : elements)

@@ -11,25 +11,20 @@ void ForEachBitmap(const TElementList& elements, const std::function<void(TPixel
   });
 }
 
-bool SameBytes(const QByteArray& a, const QByteArray& b) {
-  // Shared data is the common case (a picture restored from the cache), and costs nothing.
-  return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
-}
 } // namespace
 
 void TPictureCache::Adopt(const TElementList& elements) {
   ForEachBitmap(elements, [this](TPixelBitmap& bitmap) {
     auto found = Pictures.find(bitmap.PictureID);
     if (found != Pictures.end()) {
-      if (SameBytes(found->second.Bmp, bitmap.Bmp)) {
+      if (found->second.SameAs(bitmap.Picture)) {
         // Equal pictures of two elements share one copy from now on.
-        bitmap.Bmp = found->second.Bmp;
-        bitmap.Picture = found->second.Image;
+        bitmap.Picture = found->second;
         return;
       }
       bitmap.PictureID = UnusedId();
     }
-    Pictures.emplace(bitmap.PictureID, TPicture{bitmap.Bmp, bitmap.Picture});
+    Pictures.emplace(bitmap.PictureID, bitmap.Picture);
   });
 }
 
@@ -37,8 +32,7 @@ void TPictureCache::Restore(const TElementList& elements) const {
   ForEachBitmap(elements, [this](TPixelBitmap& bitmap) {
     const auto found = Pictures.find(bitmap.PictureID);
     if (found == Pictures.end()) return;
-    bitmap.Bmp = found->second.Bmp;
-    bitmap.Picture = found->second.Image;
+    bitmap.Picture = found->second;
   });
 }
 

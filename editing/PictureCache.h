@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Element.h"
+#include "StoredPicture.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -27,9 +28,5 @@ public:
   int32_t UnusedId() const;
 
 private:
-  struct TPicture {
-    QByteArray Bmp;
-    QImage Image;
-  };
-  std::unordered_map<int32_t, TPicture> Pictures;
+  std::unordered_map<int32_t, TStoredPicture> Pictures;
 };

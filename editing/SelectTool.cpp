@@ -10,6 +10,7 @@
 #include "HandleDrag.h"
 #include "Kontakt.h"
 #include "LengthFormat.h"
+#include "MagnetLineCommands.h"
 #include "NodeEdit.h"
 #include "PageData.h"
 #include "PointListElement.h"
@@ -63,7 +64,15 @@ void TSelectTool::Press(QPointF pointer, Qt::KeyboardModifiers modifiers) {
   Offset = {};
   Page.ApplyMapping();
   const QPoint device = pointer.toPoint();
+  // The marker lies over everything and takes the press whatever lies below it.
+  if (const TReferenceMarker* marker = Page.ReferenceMarker();
+      marker && marker->Hit(device, Page.Mapping())) {
+    Drag = TDrag::Marker;
+    MarkerStart = MarkerTarget = marker->Position;
+    return;
+  }
   if (PressOnHandles(device, modifiers)) return;
+  if (PressOnMagnetLine(device)) return;
   if (TElement* hit = Page.HitElement(device)) return PressOnElement(*hit, device, modifiers);
   if (!(modifiers & Qt::ShiftModifier)) {
     Page.DeselectAll();
@@ -97,6 +106,21 @@ bool TSelectTool::PressOnHandles(QPoint device, Qt::KeyboardModifiers modifiers)
   }
   Page.HideSizeHandles();
   Page.HideNodeHandles();
+  return true;
+}
+
+bool TSelectTool::PressOnMagnetLine(QPoint device) {
+  if (!TMagnetLineCommands::Editable()) return false;
+  const TPageData& page = Page.Page();
+  const std::optional<TMagnetLineRef> line = HitMagnetLine(page, Page.Mapping(), device);
+  if (!line) return false;
+  Page.DeselectAll();
+  Page.Handles().RotateMode = false;
+  TMagnetLineCommands(Page).Highlight(*line);
+  GrabbedLine = *line;
+  LinePreview.Axis = line->Axis;
+  LinePreview.Position = MagnetLines(page, line->Axis)[line->Index];
+  Drag = TDrag::MagnetLine;
   return true;
 }
 
@@ -170,9 +194,40 @@ void TSelectTool::Move(QPointF pointer, Qt::KeyboardModifiers modifiers) {
   case TDrag::Frame:
     DragFrame(pointer);
     break;
+  case TDrag::Marker:
+    DragMarker(pointer, modifiers);
+    break;
+  case TDrag::MagnetLine:
+    DragMagnetLine(pointer, modifiers);
+    break;
   case TDrag::None:
     break;
   }
+}
+
+void TSelectTool::DragMarker(QPointF pointer, Qt::KeyboardModifiers modifiers) {
+  FirstMove = false;
+  const TFloatPoint travel = Travel(pointer);
+  const TFloatPoint target =
+      Page.SnapToGrid({MarkerStart.X + travel.X, MarkerStart.Y + travel.Y}, modifiers);
+  if (target == MarkerTarget) return;
+  MarkerTarget = target;
+  MarkerPreview.Centre = Page.Mapping().ToDevice(target);
+  if (MarkerPreview.Shown())
+    Page.UpdateOverlay(MarkerPreview);
+  else
+    Page.ShowOverlay(MarkerPreview);
+}
+
+void TSelectTool::EndMarker() {
+  TReferenceMarker* marker = Page.ReferenceMarker();
+  const bool previewed = MarkerPreview.Shown();
+  Page.HideOverlay(MarkerPreview);
+  if (!marker || !previewed) return;
+  const TPageMapping mapping = Page.Mapping();
+  Page.InvalidateRect(marker->DeviceRect(mapping));
+  marker->Position = MarkerTarget;
+  Page.InvalidateRect(marker->DeviceRect(mapping));
 }
 
 TFloatPoint TSelectTool::Travel(QPointF pointer) const {
@@ -290,8 +345,8 @@ TSnapTargets TSelectTool::Targets() const {
 
 TMagnetLines TSelectTool::Magnets(Qt::KeyboardModifiers modifiers) const {
   TMagnetLines lines;
-  // Ctrl places freely, past the lines too.
-  if (modifiers & Qt::ControlModifier) return lines;
+  // Ctrl places freely, past the lines too; hidden lines pull nothing.
+  if ((modifiers & Qt::ControlModifier) || EditorSettings().MagnetLinesHidden) return lines;
   const TPageData& page = Page.Page();
   lines.Horizontal = &page.HorizontalMagnetLines;
   lines.Vertical = &page.VerticalMagnetLines;
@@ -391,6 +446,42 @@ void TSelectTool::DragFrame(QPointF pointer) {
     Page.UpdateOverlay(Frame);
 }
 
+void TSelectTool::DragMagnetLine(QPointF pointer, Qt::KeyboardModifiers modifiers) {
+  FirstMove = false;
+  const TPageData& page = Page.Page();
+  const std::vector<float>& lines = MagnetLines(page, GrabbedLine.Axis);
+  if (GrabbedLine.Index >= lines.size()) return;
+  const float start = lines[GrabbedLine.Index];
+  const TFloatPoint travel = Travel(pointer);
+  float position = 0;
+  if (GrabbedLine.Axis == TMagnetAxis::Horizontal)
+    position = Page.SnapToGrid({0, start + travel.Y}, modifiers).Y;
+  else
+    position = Page.SnapToGrid({start + travel.X, 0}, modifiers).X;
+  if (position == LinePreview.Position && LinePreview.Shown()) return;
+  LinePreview.Position = position;
+  LinePreview.Mapping = Page.Mapping();
+  LinePreview.Page = LinePreview.Mapping.PageRect(page.Width, page.Height);
+  if (LinePreview.Shown())
+    Page.UpdateOverlay(LinePreview);
+  else
+    Page.ShowOverlay(LinePreview);
+}
+
+void TSelectTool::EndMagnetLine() {
+  Page.HideOverlay(LinePreview);
+  TPageData& page = Page.Page();
+  const std::vector<float>& lines = MagnetLines(page, GrabbedLine.Axis);
+  if (GrabbedLine.Index >= lines.size() || lines[GrabbedLine.Index] == LinePreview.Position) return;
+  Page.PushUndo();
+  TMagnetLineCommands commands(Page);
+  // A line dragged off the page goes, and the other picked lines with it.
+  if (!MagnetLineOnPage(page, GrabbedLine.Axis, LinePreview.Position))
+    commands.DeleteHighlighted(false);
+  else
+    commands.MoveLine(GrabbedLine, LinePreview.Position);
+}
+
 bool TSelectTool::Readout(QString& third, QString& fourth) const {
   if (!Down || FirstMove) return false;
   switch (Drag) {
@@ -430,6 +521,12 @@ void TSelectTool::Release(QPointF /*pointer*/, Qt::KeyboardModifiers modifiers) 
     case TDrag::Shear:
     case TDrag::Rotate:
       EndTransform();
+      break;
+    case TDrag::Marker:
+      EndMarker();
+      break;
+    case TDrag::MagnetLine:
+      EndMagnetLine();
       break;
     case TDrag::Frame:
     case TDrag::None:
@@ -483,11 +580,18 @@ void TSelectTool::EndFrame(Qt::KeyboardModifiers modifiers) {
 
 void TSelectTool::Hover(QPointF pointer, Qt::KeyboardModifiers modifiers) {
   ShowGrabPointer(pointer, modifiers);
-  ShowHoverInfo(pointer);
+  TElement* hit = Page.HitElement(pointer.toPoint());
+  ShowHoverInfo(hit);
+  if (Link.Track(Page, hit, pointer.toPoint())) Page.SetPointer(TPointer::Link);
 }
 
-void TSelectTool::ShowHoverInfo(QPointF pointer) {
-  TElement* hit = Page.HitElement(pointer.toPoint());
+void TSelectTool::PageChanged() {
+  HoverShown = false;
+  // The hovered text may be gone.
+  Link.Clear(Page);
+}
+
+void TSelectTool::ShowHoverInfo(TElement* hit) {
   if (hit == HoverElement && HoverShown) return;
   HoverElement = hit;
   if (hit && hit->Kind == ekBauteil && static_cast<TBauteil*>(hit)->InPartsList) {
@@ -512,7 +616,9 @@ void TSelectTool::RightPress(QPointF pointer, Qt::KeyboardModifiers) {
 }
 
 bool TSelectTool::DoubleClick(QPointF pointer, Qt::MouseButton button, Qt::KeyboardModifiers) {
-  if (button == Qt::LeftButton) Page.OpenProperties(pointer);
+  // A double click on a link follows it instead of opening the text's properties.
+  if (button == Qt::LeftButton && !FollowLinkAt(Page, pointer.toPoint()))
+    Page.OpenProperties(pointer);
   return true;
 }
 
@@ -525,6 +631,7 @@ void TSelectTool::Finish() {
 void TSelectTool::Chosen() {
   HoverShown = false;
   HoverElement = nullptr;
+  Link.Clear(Page);
 }
 
 void TSelectTool::ShowGrabPointer(QPointF pointer, Qt::KeyboardModifiers modifiers) {
@@ -549,6 +656,10 @@ void TSelectTool::ShowGrabPointer(QPointF pointer, Qt::KeyboardModifiers modifie
     const int size = handles.Sizer.HandleAt(device, mapping, handles.RotateMode);
     if (size >= 0) return Page.SetPointer(SizePointer(size, handles.RotateMode));
   }
+  if (TMagnetLineCommands::Editable())
+    if (const auto line = HitMagnetLine(Page.Page(), mapping, device))
+      return Page.SetPointer(line->Axis == TMagnetAxis::Vertical ? TPointer::SplitHorizontal
+                                                                 : TPointer::SplitVertical);
   if (modifiers & Qt::AltModifier) {
     TElement* hit = Page.HitElement(device);
     if (hit && hit->Selected && HasEditableNodes(*hit) && hit->SegmentAt(device) >= 0)

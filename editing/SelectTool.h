@@ -5,7 +5,10 @@
 #include "ConnectionSnap.h"
 #include "ElementPreview.h"
 #include "GridAlignment.h"
+#include "LinkHover.h"
+#include "MagnetLines.h"
 #include "MagnetSnap.h"
+#include "ReferenceMarker.h"
 #include "RubberBand.h"
 #include "Selector.h"
 #include "Tool.h"
@@ -46,7 +49,7 @@ public:
   // Esc: the selection goes.
   void Finish() override;
   void Chosen() override;
-  void PageChanged() override { HoverShown = false; }
+  void PageChanged() override;
   bool Holding() const override { return Down; }
   // The connection markers of the running move.
   const TConnectionMarkers* Markers() const override { return &MarkerOverlay; }
@@ -69,14 +72,16 @@ public:
 private:
   // The pointer shape for what a press would grab.
   void ShowGrabPointer(QPointF pointer, Qt::KeyboardModifiers modifiers);
-  void ShowHoverInfo(QPointF pointer);
+  void ShowHoverInfo(TElement* hit);
 
-  enum class TDrag { None, Move, Node, Segment, Resize, Shear, Rotate, Frame };
+  enum class TDrag { None, Move, Node, Segment, Resize, Shear, Rotate, Frame, Marker, MagnetLine };
 
   // A press on a size or node handle starts dragging it.
   bool PressOnHandles(QPoint device, Qt::KeyboardModifiers modifiers);
   void PressOnElement(TElement& element, QPoint device, Qt::KeyboardModifiers modifiers);
   bool GrabLabel(TBauteil& component, QPoint device);
+  // A press on a magnetic line picks it and starts dragging it.
+  bool PressOnMagnetLine(QPoint device);
 
   void StartPreview(const std::vector<TElement*>& elements);
   void SetHidden(bool hidden);
@@ -92,12 +97,16 @@ private:
   void DragResize(QPointF pointer, Qt::KeyboardModifiers modifiers);
   void DragRotate(QPointF pointer, Qt::KeyboardModifiers modifiers);
   void DragFrame(QPointF pointer);
+  void DragMarker(QPointF pointer, Qt::KeyboardModifiers modifiers);
+  void DragMagnetLine(QPointF pointer, Qt::KeyboardModifiers modifiers);
 
   void EndMove();
   void EndNode();
   void EndSegment();
   void EndTransform();
   void EndFrame(Qt::KeyboardModifiers modifiers);
+  void EndMarker();
+  void EndMagnetLine();
 
   void ShowMoveCross();
   void ShowRotateMarks(TFloatPoint pointer);
@@ -108,6 +117,8 @@ private:
   // The offset of a moving selection after connection, grid snap and connection snap again.
   TFloatPoint SnapMoveOffset(TFloatPoint offset, Qt::KeyboardModifiers modifiers);
   TMagnetLines Magnets(Qt::KeyboardModifiers modifiers) const;
+  // The offset of a dragged segment with the box of its two nodes pulled onto near lines.
+  TFloatPoint SnapSegmentToMagnetLines(TFloatPoint offset, Qt::KeyboardModifiers modifiers) const;
   void ShowMarkers(const std::vector<TFloatPoint>& points);
   void HideMarkers();
   void ShowBand();
@@ -145,6 +156,15 @@ private:
   double StartAngle = 0;   // radians
   double CurrentAngle = 0; // degrees, snapped
 
+  // The reference-point marker of the component editor: where it was grabbed and where
+  // it would go.
+  TFloatPoint MarkerStart;
+  TFloatPoint MarkerTarget;
+  TReferenceMarkerPreview MarkerPreview;
+  // A magnetic line: the line, and where it lands.
+  TMagnetLineRef GrabbedLine;
+  TMagnetLinePreview LinePreview;
+
   TElementPreview Preview;
   TSelector Frame;
   TRubberBand Band;
@@ -156,4 +176,6 @@ private:
   // does not send it once per pointer move.
   const TElement* HoverElement = nullptr;
   bool HoverShown = false;
+  // The link part under the pointer, highlighted with a label.
+  TLinkHover Link;
 };

@@ -154,11 +154,11 @@ void TSelectTool::DragSegment(QPointF pointer, Qt::KeyboardModifiers modifiers) 
     TFloatPoint start = NodeStart, end = SegmentEndStart;
     const std::vector<TFloatPoint*> ends{&start, &end};
     if (!SnapOffsetToConnections(Targets(), ends, offset, markers)) {
-      offset = Page.SnapOffsetToGrid(offset, modifiers);
+      offset = SnapSegmentToMagnetLines(Page.SnapOffsetToGrid(offset, modifiers), modifiers);
       SnapOffsetToConnections(Targets(), ends, offset, markers);
     }
   } else {
-    offset = Page.SnapOffsetToGrid(offset, modifiers);
+    offset = SnapSegmentToMagnetLines(Page.SnapOffsetToGrid(offset, modifiers), modifiers);
   }
   ShowMarkers(markers);
   if (offset == Offset && Preview.Shown()) return;
@@ -170,6 +170,13 @@ void TSelectTool::DragSegment(QPointF pointer, Qt::KeyboardModifiers modifiers) 
   Page.ApplyMapping();
   Preview.Measure();
   Refresh();
+}
+
+TFloatPoint TSelectTool::SnapSegmentToMagnetLines(TFloatPoint offset,
+                                                  Qt::KeyboardModifiers modifiers) const {
+  const TFloatRect box =
+      NormalizeRect(TFloatRect{NodeStart.X, NodeStart.Y, SegmentEndStart.X, SegmentEndStart.Y});
+  return SnapBoxToMagnetLines(Magnets(modifiers), box, offset);
 }
 
 void TSelectTool::DragResize(QPointF pointer, Qt::KeyboardModifiers modifiers) {

@@ -12,6 +12,7 @@
 #include "ElementSettings.h"
 #include "Grouping.h"
 #include "Gruppe.h"
+#include "MagnetLineCommands.h"
 #include "NodeEdit.h"
 #include "PageData.h"
 #include "PageReferences.h"
@@ -243,9 +244,15 @@ void TSelectionCommands::DissolveComponents() {
 
 void TSelectionCommands::DeleteSelection() {
   if (Page.LabelGrabbed() || Page.ButtonDown()) return;
-  if (!HasSelection()) return;
+  const bool lines = TMagnetLineCommands(Page).AnyHighlighted();
+  if (!HasSelection()) {
+    if (lines) TMagnetLineCommands(Page).DeleteHighlighted();
+    return;
+  }
   // Elements still hanging on the pointer were never placed: nothing to undo.
   if (!Page.PlacingElements()) Page.PushUndo();
+  // Picked lines go in the same step.
+  if (lines) TMagnetLineCommands(Page).DeleteHighlighted(false);
   Page.ElementsRemoving();
   Page.HideSizeHandles();
   Page.HideNodeHandles();
@@ -293,7 +300,13 @@ bool TSelectionCommands::SelectNext(bool backwards) {
 }
 
 void TSelectionCommands::MoveSelectionByKey(int direction, Qt::KeyboardModifiers modifiers) {
-  if (Page.ButtonDown() || !Page.Handles().SizeVisible) return;
+  if (Page.ButtonDown()) return;
+  // Without a selection the keys move the picked magnetic lines.
+  if (!HasSelection()) {
+    TMagnetLineCommands(Page).MoveHighlighted(direction, modifiers);
+    return;
+  }
+  if (!Page.Handles().SizeVisible) return;
   const TFloatPoint way = ArrowDirection(direction);
   if (way.X == 0 && way.Y == 0) return;
   const TPageData& page = Page.Page();

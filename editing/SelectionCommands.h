@@ -46,14 +46,16 @@ public:
   void UngroupSelection();
   // Turns every selected component back into the elements of its body.
   void DissolveComponents();
-  // Deletes the selected elements but those whose existence is locked.
+  // Deletes the selected elements but those whose existence is locked, and the picked
+  // magnetic lines.
   void DeleteSelection();
   void SelectAll();
   // The next (backwards: the previous) element of the edit layer becomes the only one
   // selected; false when there is none.
   bool SelectNext(bool backwards);
   // Moves the selection one grid step, or one unit with Ctrl or grid snap off, unless it
-  // would leave the page. `direction` is one of Qt::Key_Left, _Right, _Up, _Down.
+  // would leave the page; without a selection the picked magnetic lines. `direction` is
+  // one of Qt::Key_Left, _Right, _Up, _Down.
   void MoveSelectionByKey(int direction, Qt::KeyboardModifiers modifiers = {});
   // Asks for a colour and gives it to the selection.
   void RecolorSelection();

@@ -4,14 +4,18 @@
 #include "Color.h"
 #include "ElementListStream.h"
 #include "PageMapping.h"
+#include "Text.h"
 
 #include <QRect>
 #include <QString>
 #include <qnamespace.h>
 
 struct TPageData;
+struct TReferenceMarker;
 struct TSelectionHandles;
+class TMagnetHighlight;
 class TOverlay;
+class TPropertyPrompts;
 
 // The mouse pointer shapes a tool asks for.
 enum class TPointer {
@@ -73,6 +77,8 @@ public:
   virtual void SetSelectionHidden(bool hidden) = 0;
 
   virtual TSelectionHandles& Handles() = 0;
+  // Which of the page's magnetic lines are picked.
+  virtual TMagnetHighlight& MagnetHighlight() = 0;
   virtual void ShowSizeHandles() = 0;
   virtual void ShowNodeHandles() = 0;
   virtual void HideSizeHandles() = 0;
@@ -112,6 +118,8 @@ public:
   virtual bool LabelGrabbed() const { return false; }
   // Pasted elements hang on the pointer, not yet placed.
   virtual bool PlacingElements() const { return false; }
+  // The part of the page the user sees, in device pixels.
+  virtual QRect VisibleRect() const = 0;
   // Where the pointer may go while elements hang on it.
   virtual QPointF ConfinedPointer(QPointF pointer) const { return pointer; }
   // One zoom step in or out that centres the point.
@@ -121,11 +129,21 @@ public:
   virtual void OpenContextMenu(QPointF /*pointer*/) {}
   // The property dialog of what lies under the pointer; true when one opened.
   virtual bool OpenProperties(QPointF /*pointer*/) { return false; }
+  // Who answers the property dialogs the text, text-rectangle and bitmap tools open; none
+  // where no window shows them.
+  virtual TPropertyPrompts* PropertyPrompts() { return nullptr; }
   // The tool is done: the window goes back to the standard tool.
   virtual void ToolFinished() {}
   // Placed elements were dropped, or thrown away with `cancelled`.
   virtual void PlacingEnded(bool /*cancelled*/) {}
-  // The selected elements are about to be deleted: the window releases the children of
-  // parents among them.
+  // The selected elements are about to be deleted: the children of parents among them are
+  // released.
   virtual void ElementsRemoving() {}
+  // The label of a hovered target tag: the text that links to the target, which the window
+  // finds across the pages; empty for none.
+  virtual QString LinkTargetHover(TText& /*target*/) { return {}; }
+  // A double click on a link part of a text: the window follows the link.
+  virtual void FollowLink(TText& /*text*/, TLinkPart /*part*/) {}
+  // The reference-point marker of a component being edited; none on other pages.
+  virtual TReferenceMarker* ReferenceMarker() { return nullptr; }
 };

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ToolTable.h"
 
+#include "DimensionTool.h"
 #include "DrawTool.h"
+#include "MeasureTool.h"
 #include "PlacingTool.h"
 #include "SelectTool.h"
+#include "TextTool.h"
+#include "SpecialFormTool.h"
 #include "ToolTexts.h"
 #include "ZoomTool.h"
 
@@ -98,8 +102,7 @@ const TToolTable& StandardTools() {
        .SecondHelp = &txKeysSpaceOnly,
        .Pointer = TPointer::SpecialForm,
        .Crosshair = true,
-       // Still to be written.
-       .Make = {}},
+       .Make = Making<TSpecialFormTool>()},
       {.Tool = tmPolygon,
        .Tag = 4,
        .Icon = ":/icons/tool_polygon.svg",
@@ -135,8 +138,7 @@ const TToolTable& StandardTools() {
        .SecondHelp = &txKeysGridOnly,
        .Pointer = TPointer::None,
        .Crosshair = true,
-       // Still to be written.
-       .Make = {}},
+       .Make = Making<TDimensionTool>()},
       {.Tool = tmConnectionDot,
        .Tag = 8,
        .Icon = ":/icons/tool_connectiondot.svg",
@@ -154,8 +156,7 @@ const TToolTable& StandardTools() {
        .SecondHelp = &txKeysSpaceOnly,
        .Pointer = TPointer::Text,
        .Crosshair = true,
-       // Still to be written.
-       .Make = {}},
+       .Make = Making<TTextTool>()},
       {.Tool = tmTextRect,
        .Tag = 10,
        .Icon = ":/icons/tool_textrect.svg",
@@ -164,8 +165,7 @@ const TToolTable& StandardTools() {
        .SecondHelp = &txKeysSpaceOnly,
        .Pointer = TPointer::TextRect,
        .Crosshair = true,
-       // Still to be written.
-       .Make = {}},
+       .Make = Drawing(tmTextRect)},
       {.Tool = tmBitmap,
        .Tag = 9,
        .Icon = ":/icons/tool_bitmap.svg",
@@ -173,8 +173,7 @@ const TToolTable& StandardTools() {
        .FirstHelp = &txHelpBitmap,
        .SecondHelp = &txKeysSpaceOnly,
        .Pointer = TPointer::Bitmap,
-       // Still to be written.
-       .Make = {}},
+       .Make = Making<TBitmapTool>()},
       {.Tool = tmZoom,
        .Tag = 7,
        .Icon = ":/icons/tool_zoom.svg",
@@ -190,8 +189,7 @@ const TToolTable& StandardTools() {
        .SecondHelp = &txKeysGridOnly,
        .Pointer = TPointer::None,
        .Crosshair = true,
-       // Still to be written.
-       .Make = {}},
+       .Make = Making<TMeasureTool>()},
       // Set by paste and duplicate, never by a button; it keeps whatever pointer there is.
       {.Tool = tmPlacing, .Pointer = std::nullopt, .Make = Making<TPlacingTool>()},
   });

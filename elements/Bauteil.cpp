@@ -111,13 +111,14 @@ void TBauteil::Draw(QPainter& canvas) const {
   DrawViewExtras(canvas);
 }
 
+bool TBauteil::FamilyHighlighted() const {
+  if (Highlighted || AnyHighlighted(Children)) return true;
+  return Parent && (Parent->Highlighted || AnyHighlighted(Parent->Children));
+}
+
 std::optional<TColor> TBauteil::RelationTint() const {
-  if (AcceptsChildren)
-    return Highlighted || AnyHighlighted(Children) ? ParentTintHighlighted : ParentTint;
-  if (Parent)
-    return Highlighted || Parent->Highlighted || AnyHighlighted(Parent->Children)
-               ? ChildTintHighlighted
-               : ChildTint;
+  if (AcceptsChildren) return FamilyHighlighted() ? ParentTintHighlighted : ParentTint;
+  if (Parent) return FamilyHighlighted() ? ChildTintHighlighted : ChildTint;
   return std::nullopt;
 }
 
@@ -255,6 +256,20 @@ TFloatPoint TBauteil::OldOrigin() const {
 void TBauteil::ReadFromStream(TStreamReader& stream) {
   PassReferencesToParts();
   Body.ReadFromStream(stream);
+  ReadAfterBody(stream);
+}
+
+TElementList* TBauteil::BeginReadingList(TStreamReader& stream) {
+  PassReferencesToParts();
+  return Body.BeginReadingList(stream);
+}
+
+void TBauteil::FinishReadingList(TStreamReader& stream) {
+  Body.FinishReadingList(stream);
+  ReadAfterBody(stream);
+}
+
+void TBauteil::ReadAfterBody(TStreamReader& stream) {
   IdentifierText.ReadFromStream(stream);
   ValueText.ReadFromStream(stream);
   AutoNumber = stream.ReadBool();

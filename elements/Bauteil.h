@@ -73,6 +73,9 @@ public:
   TDeviceRegion GetAnchorRegion() const override { return {}; }
   void WriteToStream(TStreamWriter& stream) const override;
   void ReadFromStream(TStreamReader& stream) override;
+  // The body's list is read by the list reader; the texts and fields follow it.
+  TElementList* BeginReadingList(TStreamReader& stream) override;
+  void FinishReadingList(TStreamReader& stream) override;
   void SetSelected(bool selected) override;
   TFloatPoint GetOrigin() const override;
   void SetFormSheet(bool formSheet) override;
@@ -81,10 +84,15 @@ public:
   void AddSnapPoints(std::vector<TFloatPoint*>& points) override;
   void WriteSvg(TSVG& svg) const override;
 
+  // The component or one of its relatives (for a parent its children, for a child its parent
+  // and the parent's children) is highlighted: the family the parent-child view shows.
+  bool FamilyHighlighted() const;
   // The tint the parent-child view lays over a parent or a child; none for other components.
   std::optional<TColor> RelationTint() const;
 
 private:
+  // The texts and fields that follow the body in the record.
+  void ReadAfterBody(TStreamReader& stream);
   // Applies a transform to body, texts and insertion point, keeping the insertion point.
   void TransformKeepingInsertion(const std::function<void(TElement&)>& transformElement,
                                  const std::function<TFloatPoint(TFloatPoint)>& transformPoint);

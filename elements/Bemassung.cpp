@@ -529,11 +529,12 @@ void TBemassung::ReadFromStream(TStreamReader& stream) {
   for (TFloatPoint* p : {&P1, &P2, &P3, &TextHandle})
     *p = stream.ReadPoint();
   Offset = stream.ReadF64();
-  if (!(std::fabs(Offset) <= MaxCoordinate))
-    throw TReadError(QStringLiteral("the dimension line's distance %1 at offset %2 is beyond "
-                                    "any drawing")
-                         .arg(Offset)
-                         .arg(stream.Position() - 8));
+  // A distance no drawing has makes the dimension one that cannot be shown, as a coordinate
+  // would.
+  if (!(std::fabs(Offset) <= MaxCoordinate)) {
+    stream.BadCoordinate = true;
+    Offset = 0;
+  }
   Diameter = stream.ReadBool();
   Automatic = stream.ReadBool();
   FixedValue = stream.ReadSizedString(MaxValueChars);

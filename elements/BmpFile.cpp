@@ -6,9 +6,11 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <jpeglib.h>
 
 namespace {
@@ -39,9 +41,6 @@ QByteArray ReadBmpFile(TStreamReader& stream) {
   QByteArray bmp(header, FileHeaderSize);
   bmp.resize(size);
   stream.ReadBytes(bmp.data() + FileHeaderSize, size - FileHeaderSize);
-  TBmpInfo info;
-  if (!ParseBmpInfo(bmp, info))
-    throw TReadError(QStringLiteral("the picture at offset %1 is not a readable BMP").arg(start));
   return bmp;
 }
 
@@ -75,6 +74,67 @@ QImage DecodeBmp(const QByteArray& bmp) {
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, "BMP");
   return reader.read();
+}
+
+bool TBmpLayout::Streamable() const {
+  switch (BitsPerPixel) {
+  case 1:
+  case 4:
+  case 8:
+  case 24:
+    return Compression == 0;
+  case 16:
+  case 32:
+    return Compression == 0 || Compression == 3;
+  default:
+    return false;
+  }
+}
+
+bool ParseBmpLayout(const char* data, qsizetype size, TBmpLayout& layout) {
+  const QByteArray head = QByteArray::fromRawData(data, size);
+  TBmpInfo info;
+  if (!ParseBmpInfo(head, info)) return false;
+  layout = {};
+  const uint32_t infoSize = At<uint32_t>(head, FileHeaderSize);
+  layout.Width = info.Pixels.width();
+  layout.Height = info.Pixels.height();
+  layout.DataOffset = At<uint32_t>(head, 10);
+  int paletteEntry = 4;
+  qsizetype colours = 0;
+  if (infoSize == MinInfoHeaderSize) {
+    layout.BitsPerPixel = At<uint16_t>(head, FileHeaderSize + 10);
+    paletteEntry = 3;
+    colours = layout.BitsPerPixel <= 8 ? 1 << layout.BitsPerPixel : 0;
+  } else {
+    layout.TopDown = At<int32_t>(head, FileHeaderSize + 8) < 0;
+    layout.BitsPerPixel = At<uint16_t>(head, FileHeaderSize + 14);
+    layout.Compression = At<uint32_t>(head, FileHeaderSize + 16);
+    const uint32_t used = At<uint32_t>(head, FileHeaderSize + 32);
+    if (layout.BitsPerPixel <= 8) colours = used != 0 ? used : 1u << layout.BitsPerPixel;
+  }
+  if (layout.BitsPerPixel <= 0 || layout.BitsPerPixel > 32) return false;
+  layout.Stride = ((qint64(layout.Width) * layout.BitsPerPixel + 31) / 32) * 4;
+  const qsizetype paletteAt = FileHeaderSize + infoSize;
+  if (layout.BitsPerPixel <= 8) {
+    colours = std::min<qsizetype>(colours, 256);
+    if (paletteAt + colours * paletteEntry > size) return false;
+    for (qsizetype i = 0; i < colours; ++i) {
+      const auto* c = reinterpret_cast<const uchar*>(data + paletteAt + i * paletteEntry);
+      layout.Palette << qRgb(c[2], c[1], c[0]);
+    }
+  } else if (layout.Compression == 3) {
+    // The masks follow a 40-byte header, or are part of a longer one.
+    if (FileHeaderSize + 40 + 12 > size) return false;
+    const qsizetype masksAt = FileHeaderSize + 40;
+    for (int i = 0; i < 3; ++i)
+      layout.Masks[i] = At<uint32_t>(head, int(masksAt + 4 * i));
+  } else if (layout.BitsPerPixel == 16) {
+    layout.Masks[0] = 0x7C00, layout.Masks[1] = 0x03E0, layout.Masks[2] = 0x001F;
+  } else if (layout.BitsPerPixel == 32) {
+    layout.Masks[0] = 0xFF0000, layout.Masks[1] = 0xFF00, layout.Masks[2] = 0xFF;
+  }
+  return layout.DataOffset >= FileHeaderSize + MinInfoHeaderSize;
 }
 
 QByteArray EncodeBmp(const QImage& source, int dpiX, int dpiY) {
@@ -124,17 +184,17 @@ void JpegFail(j_common_ptr info) {
 void JpegSilence(j_common_ptr) {}
 } // namespace
 
-QImage DecodeJpeg(const QByteArray& jpeg) {
+bool StreamJpegRows(const QByteArray& jpeg, TJpegRowSink& sink) {
   jpeg_decompress_struct info{};
   TJpegError error{};
   info.err = jpeg_std_error(&error.Manager);
   error.Manager.error_exit = JpegFail;
   error.Manager.output_message = JpegSilence;
-  // Everything that must outlive a jump back here lives in `image`, declared before setjmp.
-  QImage image;
+  // Nothing with a destructor may live between here and a jump back: the row buffer is the
+  // sink's to give.
   if (setjmp(error.Jump)) {
     jpeg_destroy_decompress(&info);
-    return {};
+    return false;
   }
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(jpeg.constData()),
@@ -146,20 +206,45 @@ QImage DecodeJpeg(const QByteArray& jpeg) {
   if (pixels > MaxPicturePixels || pixels > std::max<int64_t>(1 << 20, jpeg.size() * 1024) ||
       pixels == 0) {
     jpeg_destroy_decompress(&info);
-    return {};
+    return false;
   }
   info.out_color_space = JCS_RGB;
   jpeg_start_decompress(&info);
-  image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB888);
-  if (image.isNull() || info.output_components != 3) {
+  uchar* row = info.output_components == 3
+                   ? sink.Begin(int(info.output_width), int(info.output_height))
+                   : nullptr;
+  if (!row) {
     jpeg_destroy_decompress(&info);
-    return {};
+    return false;
   }
   while (info.output_scanline < info.output_height) {
-    JSAMPROW row = image.scanLine(int(info.output_scanline));
-    jpeg_read_scanlines(&info, &row, 1);
+    JSAMPROW rows = row;
+    jpeg_read_scanlines(&info, &rows, 1);
+    sink.Row();
   }
   jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
-  return image;
+  return true;
+}
+
+QImage DecodeJpeg(const QByteArray& jpeg) {
+  // Each row goes straight into its line of the image.
+  class TDirectSink : public TJpegRowSink {
+  public:
+    uchar* Begin(int width, int height) override {
+      Image = QImage(width, height, QImage::Format_RGB888);
+      if (Image.isNull()) return nullptr;
+      Buffer.resize(qsizetype(width) * 3);
+      return reinterpret_cast<uchar*>(Buffer.data());
+    }
+    void Row() override {
+      std::memcpy(Image.scanLine(Next++), Buffer.constData(), size_t(Buffer.size()));
+    }
+    QImage Image;
+    QByteArray Buffer;
+    int Next = 0;
+  };
+  TDirectSink sink;
+  if (!StreamJpegRows(jpeg, sink)) return {};
+  return sink.Image;
 }

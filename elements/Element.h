@@ -75,6 +75,16 @@ public:
   // The kind's record; the kind byte is written by the list that holds the element.
   virtual void WriteToStream(TStreamWriter& stream) const = 0;
   virtual void ReadFromStream(TStreamReader& stream) = 0;
+  // Kinds that hold an element list (groups, components) read their record in three steps:
+  // what comes before the list, the list, and the rest. The list reader reads the list with a
+  // stack of its own, so that nesting costs no call stack however deep a file goes. Begin
+  // returns the list to read, or nothing for a kind that holds none (it has then read its
+  // whole record).
+  virtual std::vector<std::unique_ptr<TElement>>* BeginReadingList(TStreamReader& stream) {
+    ReadFromStream(stream);
+    return nullptr;
+  }
+  virtual void FinishReadingList(TStreamReader& /*stream*/) {}
   virtual void SetSelected(bool selected) { Selected = selected; }
   virtual TFloatPoint GetOrigin() const = 0;
   virtual void SetFormSheet(bool formSheet) { FormSheet = formSheet; }

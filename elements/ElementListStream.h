@@ -19,10 +19,14 @@ struct TElementReadContext {
 QString ElementKindName(uint8_t code);
 
 // One element: its kind byte and record. A legacy straight line comes back as the open
-// polyline that replaces it. Throws TReadError for kind codes no element has.
+// polyline that replaces it. Throws TReadError for kind codes no element has and for an
+// element with a coordinate beyond any drawing.
 TElementPtr ReadElement(TStreamReader& stream, const TElementReadContext& context);
 
 // A list: the last index, then each element. Appends to `into`; empty circles are dropped.
+// An element with a coordinate beyond any drawing cannot be shown: it is left out, also
+// inside groups, and counted in the stream's notes. When the data fails, the elements read
+// whole before stay in `into`.
 void ReadElementList(TStreamReader& stream, TElementList& into, const TElementReadContext& context);
 
 // Writes all elements, or only the selected ones; the count counts only those written.

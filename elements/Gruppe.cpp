@@ -32,9 +32,11 @@ void TGruppe::MoveBy(TFloatPoint offset) {
 
 TFloatRect TGruppe::GetBounds() const {
   if (Children.empty()) return {};
+  // Each child is asked once: asking the first twice would double the work at every level of
+  // nested groups.
   TFloatRect r = Children.front()->GetBounds();
-  for (const TElementPtr& child : Children) {
-    const TFloatRect b = child->GetBounds();
+  for (auto it = std::next(Children.begin()); it != Children.end(); ++it) {
+    const TFloatRect b = (*it)->GetBounds();
     r.Left = std::min(r.Left, b.Left);
     r.Top = std::min(r.Top, b.Top);
     r.Right = std::max(r.Right, b.Right);
@@ -82,16 +84,30 @@ void TGruppe::WriteToStream(TStreamWriter& stream) const {
 }
 
 void TGruppe::ReadFromStream(TStreamReader& stream) {
-  // The children get the group's references and share the register of components read; the
-  // list reader limits how deep groups nest.
+  // The children get the group's references and share the register of components read.
   TElementReadContext context = stream.Context ? *stream.Context : TElementReadContext{};
   context.OnTextChanged = OnTextChanged;
   context.OnGetScale = OnGetScale;
   context.OnRestoreMapping = OnRestoreMapping;
+  ReadElementList(stream, *BeginReadingList(stream), context);
+  FinishReadingList(stream);
+}
+
+TElementList* TGruppe::BeginReadingList(TStreamReader& /*stream*/) {
   Children.clear();
-  ReadElementList(stream, Children, context);
-  // Groups were saved with every child on the layer of the last one.
-  if (!Children.empty()) SetFormSheet(Children.back()->FormSheet);
+  return &Children;
+}
+
+void TGruppe::FinishReadingList(TStreamReader& /*stream*/) {
+  // Groups were saved with every child on the layer of the last one. A group or component read
+  // before is on one layer throughout already: when it is on this one, nothing in it changes.
+  if (Children.empty()) return;
+  const bool layer = Children.back()->FormSheet;
+  TElement::SetFormSheet(layer);
+  for (const TElementPtr& child : Children) {
+    const bool container = child->Kind == ekGruppe || child->Kind == ekBauteil;
+    if (!container || child->FormSheet != layer) child->SetFormSheet(layer);
+  }
 }
 
 void TGruppe::SetSelected(bool selected) {

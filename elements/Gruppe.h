@@ -27,6 +27,8 @@ public:
   void WriteToStream(TStreamWriter& stream) const override;
   // Reads the children with the references of the group, which the list reader gave it.
   void ReadFromStream(TStreamReader& stream) override;
+  TElementList* BeginReadingList(TStreamReader& stream) override;
+  void FinishReadingList(TStreamReader& stream) override;
   void SetSelected(bool selected) override;
   // The origin of the upmost of the leftmost children; contacts do not count.
   TFloatPoint GetOrigin() const override;

@@ -3,14 +3,14 @@
 
 #include "BmpFile.h"
 #include "DefaultStyles.h"
+#include "DeflateScan.h"
 #include "FileVersion.h"
+#include "NativeNames.h"
 #include "SVG.h"
 #include "Stream.h"
 #include "ViewState.h"
-#include "ZlibStream.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QRandomGenerator>
@@ -19,9 +19,6 @@
 #include <numbers>
 
 namespace {
-// Deflate expands at most about 1032 times; a stream claiming more is damaged.
-constexpr qint64 MaxInflateRatio = 1032;
-constexpr qint64 MaxPictureBytes = 1024LL * 1024 * 1024;
 constexpr int JpegDpi = 100;
 
 double Degrees(double radians) {
@@ -48,17 +45,17 @@ int32_t TPixelBitmap::NewPictureID() {
 }
 
 bool TPixelBitmap::SetBmp(const QByteArray& bmp) {
-  QImage image = DecodeBmp(bmp);
-  if (image.isNull()) return false;
-  Bmp = bmp;
-  Picture = std::move(image);
+  TStoredPicture picture = TStoredPicture::FromBmp(bmp, BitmapOptions().Level());
+  if (!picture.CanShow()) return false;
+  Picture = std::move(picture);
   return true;
 }
 
 bool TPixelBitmap::LoadFromFile(const QString& path, TFloatPoint topLeft) {
-  QFile file(path);
-  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return false;
-  const QByteArray bytes = file.readAll();
+  // A picture file larger than any picture Velto keeps is refused before it is read.
+  if (QFileInfo(path).size() > PictureFileMaxBytes) return false;
+  QByteArray bytes;
+  if (!ReadNativeFile(path, bytes) || bytes.size() > PictureFileMaxBytes) return false;
   int dpiX = JpegDpi, dpiY = JpegDpi;
   QByteArray bmp;
   if (QFileInfo(path).suffix().toUpper() == u"BMP") {
@@ -73,8 +70,8 @@ bool TPixelBitmap::LoadFromFile(const QString& path, TFloatPoint topLeft) {
     bmp = EncodeBmp(jpeg, JpegDpi, JpegDpi);
   }
   if (!SetBmp(bmp)) return false;
-  const float w = static_cast<float>(Picture.width() * 254.0 / dpiX);
-  const float h = static_cast<float>(Picture.height() * 254.0 / dpiY);
+  const float w = static_cast<float>(Picture.Pixels().width() * 254.0 / dpiX);
+  const float h = static_cast<float>(Picture.Pixels().height() * 254.0 / dpiY);
   Points = {topLeft,
             {topLeft.X + w, topLeft.Y},
             {topLeft.X + w, topLeft.Y + h},
@@ -114,8 +111,9 @@ bool TPixelBitmap::IsRotatedOrSkewed() const {
 bool TPixelBitmap::IsTooLargeToMap() const {
   const double top = RoundUnit(Distance(Points[0], Points[1]));
   const double side = RoundUnit(Distance(Points[0], Points[3]));
+  const QSize pixels = Picture.Pixels();
   const double work =
-      (Picture.width() * top * View().ZoomX) * (Picture.height() * side * View().ZoomY) / 1e6;
+      (pixels.width() * top * View().ZoomX) * (pixels.height() * side * View().ZoomY) / 1e6;
   return work > 18e6;
 }
 
@@ -129,21 +127,32 @@ void TPixelBitmap::Draw(QPainter& canvas) const {
     canvas.setPen(dotted);
     canvas.setBrush(Qt::NoBrush);
     canvas.drawPolygon(box);
-  } else if (Picture.isNull() || (IsRotatedOrSkewed() && IsTooLargeToMap())) {
+  } else if (!Picture.CanShow()) {
+    DrawPlaceholder(canvas, box);
+  } else if (IsRotatedOrSkewed() && IsTooLargeToMap()) {
     canvas.setPen(QPen(ToQColor(DrawPenColor()), 0));
     canvas.setBrush(
         QBrush(ToQColor(Selected ? SelectionColors().Outline : clBlack), Qt::BDiagPattern));
     canvas.drawPolygon(box);
   } else {
     // The picture's corners go to corners 0, 1 and 3 of the box; an axis-parallel box thus
-    // stretches it, and a mirrored box mirrors it.
+    // stretches it, and a mirrored box mirrors it. It is decoded no larger than it is drawn.
     const QPointF c0 = View().ToDeviceF(Points[0]), c1 = View().ToDeviceF(Points[1]),
                   c3 = View().ToDeviceF(Points[3]);
-    const double w = Picture.width(), h = Picture.height();
+    const QSize drawn(int(std::ceil(std::hypot(c1.x() - c0.x(), c1.y() - c0.y()))),
+                      int(std::ceil(std::hypot(c3.x() - c0.x(), c3.y() - c0.y()))));
+    const QImage image = Picture.Image(drawn.expandedTo({1, 1}));
+    if (image.isNull()) {
+      DrawPlaceholder(canvas, box);
+      canvas.restore();
+      RestoreMapping(canvas);
+      return;
+    }
+    const double w = image.width(), h = image.height();
     const QTransform map((c1.x() - c0.x()) / w, (c1.y() - c0.y()) / w, (c3.x() - c0.x()) / h,
                          (c3.y() - c0.y()) / h, c0.x(), c0.y());
     canvas.setTransform(map);
-    canvas.drawImage(QPointF(0, 0), Picture);
+    canvas.drawImage(QPointF(0, 0), image);
     canvas.resetTransform();
   }
   if (Selected) {
@@ -155,14 +164,28 @@ void TPixelBitmap::Draw(QPainter& canvas) const {
   RestoreMapping(canvas);
 }
 
+void TPixelBitmap::DrawPlaceholder(QPainter& canvas, const QPolygon& box) const {
+  // A frame with its diagonals on light grey: here is a picture that is kept, not shown.
+  canvas.setPen(QPen(ToQColor(Selected ? SelectionColors().Outline : DrawPenColor()), 0));
+  canvas.setBrush(QColor(224, 224, 224));
+  canvas.drawPolygon(box);
+  if (box.size() == 4) {
+    canvas.drawLine(box[0], box[2]);
+    canvas.drawLine(box[1], box[3]);
+  }
+}
+
 void TPixelBitmap::WriteSvg(TSVG& svg) const {
-  if (!Visible || Picture.isNull()) return;
+  // A picture that cannot be shown is left out of the file; the pass that learns the hatches
+  // needs no pictures.
+  if (!Visible || !Picture.CanShow() || svg.CollectingHatches()) return;
+  const QImage image = Picture.Image();
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
-  if (!Picture.save(&buffer, "PNG")) return;
+  if (image.isNull() || !image.save(&buffer, "PNG")) return;
   svg.SetDivisor(100);
-  svg.Image(png, Picture.size(), InHundredths(Points[0]), InHundredths(Points[1]),
+  svg.Image(png, image.size(), InHundredths(Points[0]), InHundredths(Points[1]),
             InHundredths(Points[3]));
 }
 
@@ -170,53 +193,52 @@ void TPixelBitmap::WriteToStream(TStreamWriter& stream) const {
   WriteCommonRecord(stream);
   for (const TFloatPoint& p : Points)
     stream.WritePoint(p);
-  if (!View().SnapshotMode) {
-    TStreamWriter framed;
-    framed.WriteI32(static_cast<int32_t>(Bmp.size()));
-    framed.WriteChars(Bmp);
-    stream.WriteChars(ZlibCompress(framed.Data(), BitmapOptions().Compress ? 1 : 0));
-  }
+  // The picture goes back as it was read, byte for byte.
+  if (!View().SnapshotMode) stream.WriteChars(Picture.Stream());
   stream.WriteI32(PictureID);
 }
 
 void TPixelBitmap::ReadFromStream(TStreamReader& stream) {
   ReadCommonRecord(stream);
   const qsizetype pictureAt = stream.Position();
-  auto fail = [&](const QString& why) {
-    throw TReadError(QStringLiteral("the bitmap at offset %1 %2").arg(pictureAt).arg(why));
-  };
+  const int level = BitmapOptions().Level();
   if (FileVersion < 60) {
     const float l = stream.ReadCoordinate(), t = stream.ReadCoordinate(),
                 r = stream.ReadCoordinate(), b = stream.ReadCoordinate();
     Points = {{l, t}, {r, t}, {r, b}, {l, b}};
     RoundPoints();
-    if (!SetBmp(ReadBmpFile(stream))) fail(QStringLiteral("is not a readable picture"));
-    return;
-  }
-  for (TFloatPoint& p : Points)
-    p = stream.ReadPoint();
-  if (FileVersion < 70) {
-    if (stream.ReadBool()) {
-      const int32_t length = stream.ReadI32();
-      stream.CheckCount(length, 1, "JPEG byte");
-      QByteArray jpeg(length, Qt::Uninitialized);
-      stream.ReadBytes(jpeg.data(), length);
-      const QImage image = DecodeJpeg(jpeg);
-      if (image.isNull() || !SetBmp(EncodeBmp(image, JpegDpi, JpegDpi)))
-        fail(QStringLiteral("holds a JPEG picture that cannot be read"));
-    } else if (!SetBmp(ReadBmpFile(stream))) {
-      fail(QStringLiteral("is not a readable picture"));
+    Picture = TStoredPicture::FromBmp(ReadBmpFile(stream), level);
+  } else {
+    for (TFloatPoint& p : Points)
+      p = stream.ReadPoint();
+    if (FileVersion < 70) {
+      if (stream.ReadBool()) {
+        const int32_t length = stream.ReadI32();
+        stream.CheckCount(length, 1, "JPEG byte");
+        Picture = TStoredPicture::FromJpeg(QByteArray(stream.Peek(), length), level);
+        stream.Skip(length);
+      } else {
+        Picture = TStoredPicture::FromBmp(ReadBmpFile(stream), level);
+      }
+    } else if (!View().SnapshotMode) {
+      // Only where the stream ends is needed now; it is unpacked when it is drawn.
+      const TZlibScan scan = ScanZlibStream(stream.Peek(), stream.Remaining());
+      if (!scan.Ok())
+        throw TReadError(QStringLiteral("the picture data at offset %1 is damaged: %2")
+                             .arg(pictureAt)
+                             .arg(scan.Error));
+      Picture = TStoredPicture::FromStream(QByteArray(stream.Peek(), scan.Consumed), scan.Unpacked);
+      stream.Skip(scan.Consumed);
     }
-    return;
+    if (FileVersion >= 70) PictureID = stream.ReadI32();
   }
-  if (!View().SnapshotMode) {
-    const qint64 bound = std::min(MaxPictureBytes, stream.Remaining() * MaxInflateRatio + 64);
-    const QByteArray framed = ZlibInflate(stream, bound);
-    if (framed.size() < 4) fail(QStringLiteral("has no picture"));
-    const int32_t length = qFromLittleEndian<int32_t>(framed.constData());
-    if (length < 0 || length > framed.size() - 4)
-      fail(QStringLiteral("claims %1 picture bytes").arg(length));
-    if (!SetBmp(framed.mid(4, length))) fail(QStringLiteral("is not a readable picture"));
-  }
-  PictureID = stream.ReadI32();
+  if (View().SnapshotMode && FileVersion >= 70) return;
+  // What all pictures of a document may unpack to is limited as well as each one's size.
+  TReadNotes& notes = stream.Notes;
+  if (Picture.CanShow() && notes.PictureBytes + Picture.BmpBytes() > MaxDocumentPictureBytes)
+    Picture.Withhold();
+  if (Picture.CanShow())
+    notes.PictureBytes += Picture.BmpBytes();
+  else
+    ++notes.PicturesKept;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "PointListElement.h"
+#include "StoredPicture.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -9,18 +10,24 @@
 // How bitmap pictures are stored: zlib level 1 when compressed, stored blocks otherwise.
 struct TBitmapOptions {
   bool Compress = true;
+  int Level() const { return Compress ? 1 : 0; }
 };
 TBitmapOptions& BitmapOptions();
 
+// Picture files larger than this are refused before they are read: a picture of the sizes a
+// drawing holds is far smaller, and reading a huge file whole would take the memory of the
+// whole program.
+constexpr qint64 PictureFileMaxBytes = 256LL * 1024 * 1024;
+
 // A raster picture embedded in the document, shown in a four-cornered box: corner 0 top left,
-// 1 top right, 2 bottom right, 3 bottom left. The picture is kept as the BMP file it is
-// stored as.
+// 1 top right, 2 bottom right, 3 bottom left. The picture is kept packed as it is stored and
+// decoded at the size it is drawn; one that cannot be shown is drawn as a framed placeholder
+// and written back as it was read.
 class TPixelBitmap : public TPointListElement {
 public:
   TPixelBitmap();
 
-  QByteArray Bmp; // the picture as a BMP file; empty in undo snapshots
-  QImage Picture; // the decoded picture
+  TStoredPicture Picture; // null in undo snapshots
   int32_t PictureID = 0;
 
   // Loads a BMP (by the extension ".BMP") or a JPEG file and places its box at `topLeft`,
@@ -28,8 +35,10 @@ public:
   bool LoadFromFile(const QString& path, TFloatPoint topLeft);
   // Takes a picture from memory (the clipboard): one unit per pixel from (0, 0).
   bool LoadFromImage(const QImage& image);
-  // Sets the picture of BMP bytes; false when they are not a readable picture.
+  // Sets the picture of BMP bytes; false when they are not a picture that can be shown.
   bool SetBmp(const QByteArray& bmp);
+  // The picture's size in pixels; empty when it cannot be shown.
+  QSize PictureSize() const { return Picture.CanShow() ? Picture.Pixels() : QSize(); }
 
   TDeviceRegion GetRegion(bool wide) const override;
   void Draw(QPainter& canvas) const override;
@@ -49,4 +58,7 @@ public:
   bool IsTooLargeToMap() const;
 
   static int32_t NewPictureID();
+
+private:
+  void DrawPlaceholder(QPainter& canvas, const QPolygon& box) const;
 };

@@ -4,6 +4,7 @@
 #include "Geometry.h"
 #include "StyledPen.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -94,8 +95,66 @@ QString Thousandths(double value) {
 }
 } // namespace
 
+void TSVG::StreamTo(std::function<bool(const QByteArray&)> sink,
+                    std::vector<std::pair<QString, QString>> hatches) {
+  Output = TOutput::Stream;
+  Sink = std::move(sink);
+  SinkBuffer.clear();
+  SinkFailed = false;
+  Defined = std::move(hatches);
+}
+
+void TSVG::SendBuffer() {
+  if (!SinkFailed && !SinkBuffer.isEmpty() && !Sink(SinkBuffer)) SinkFailed = true;
+  SinkBuffer.clear();
+}
+
+void TSVG::Send(const QString& text) {
+  SinkBuffer += text.toUtf8();
+  if (SinkBuffer.size() >= 65536) SendBuffer();
+}
+
+void TSVG::Emit(const QString& line) {
+  switch (Output) {
+  case TOutput::Lines:
+    OutputLines << line;
+    break;
+  case TOutput::Stream:
+    Send(line);
+    Send(u"\r\n"_s);
+    break;
+  case TOutput::Collect:
+    break;
+  }
+}
+
+void TSVG::EmitWithPoints(const QString& head, std::span<const QPoint> points,
+                          const QString& tail) {
+  if (Output == TOutput::Lines) {
+    OutputLines << head + Points(points) + tail;
+    return;
+  }
+  if (Output == TOutput::Collect) return;
+  Send(head);
+  constexpr size_t Piece = 4096;
+  for (size_t at = 0; at < points.size(); at += Piece) {
+    if (at > 0) Send(u" "_s);
+    Send(Points(points.subspan(at, std::min(Piece, points.size() - at))));
+  }
+  Send(tail);
+  Send(u"\r\n"_s);
+}
+
+bool TSVG::Finish() {
+  if (Output == TOutput::Stream) {
+    Send(u"</svg>\r\n"_s);
+    SendBuffer();
+  }
+  return !SinkFailed;
+}
+
 void TSVG::Create(int width, int height, const QString& title) {
-  OutputLines = {
+  const QStringList prologue = {
       QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>"),
       QStringLiteral("<!-- Created with \"Velto\" (%1) -->").arg(WebAddress),
       QStringLiteral("<svg version=\"1.1\" baseProfile=\"full\""),
@@ -117,8 +176,17 @@ void TSVG::Create(int width, int height, const QString& title) {
       QStringLiteral("</style>"),
       QStringLiteral("</defs>"),
   };
-  DefinitionsEnd = OutputLines.size() - 1; // before "</defs>"
-  Hatches.clear();
+  OutputLines.clear();
+  for (qsizetype i = 0; i + 1 < prologue.size(); ++i)
+    Emit(prologue[i]);
+  // The hatches learnt beforehand, before "</defs>", where the first use would have put them.
+  if (Output == TOutput::Stream)
+    for (const auto& hatch : Defined)
+      Emit(hatch.second);
+  else
+    Defined.clear();
+  DefinitionsEnd = OutputLines.size();
+  Emit(prologue.back());
   PathHead.clear();
   PathCommands.clear();
   DivisorValue = 1;
@@ -205,8 +273,9 @@ QString TSVG::HatchFill(int style, TColor color) {
   const QString id = QStringLiteral("hatch%1-%2")
                          .arg(style)
                          .arg(QString::number(color & 0xFFFFFF, 16).rightJustified(6, u'0'));
-  if (!Hatches.contains(id)) {
-    Hatches << id;
+  const bool known = std::any_of(Defined.begin(), Defined.end(),
+                                 [&](const auto& hatch) { return hatch.first == id; });
+  if (!known) {
     // Lines of 0.2 mm every 2 mm, turned for the diagonal hatches; between them the pattern
     // is transparent, so that what lies beneath a hatched shape stays visible.
     const QString stroke = u" stroke="_s + ColorText(color) + u" stroke-width=\"2\" />"_s;
@@ -218,11 +287,17 @@ QString TSVG::HatchFill(int style, TColor color) {
                              ? u" patternTransform=\"rotate(45)\""_s
                          : style == HatchBackwardDiagonal ? u" patternTransform=\"rotate(-45)\""_s
                                                           : QString();
-    OutputLines.insert(DefinitionsEnd++,
-                       u"<pattern id=\""_s + id +
-                           u"\" patternUnits=\"userSpaceOnUse\" width=\"20\" height=\"20\""_s +
-                           turn + u'>' + (vertical ? down : across) + (cross ? down : QString()) +
-                           u"</pattern>"_s);
+    const QString pattern = u"<pattern id=\""_s + id +
+                            u"\" patternUnits=\"userSpaceOnUse\" width=\"20\" height=\"20\""_s +
+                            turn + u'>' + (vertical ? down : across) + (cross ? down : QString()) +
+                            u"</pattern>"_s;
+    Defined.emplace_back(id, pattern);
+    if (Output == TOutput::Lines) {
+      OutputLines.insert(DefinitionsEnd++, pattern);
+    } else if (Output == TOutput::Stream) {
+      // Too late for the head: defined where it is used, which SVG allows as well.
+      Emit(u"<defs>"_s + pattern + u"</defs>"_s);
+    }
   }
   return u"\"url(#"_s + id + u")\""_s;
 }
@@ -239,41 +314,38 @@ QString TSVG::PaintParts(const TSvgPaint& paint) {
 }
 
 void TSVG::Line(int x1, int y1, int x2, int y2, TColor color, int width) {
-  OutputLines << QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\"  fill=\"none\" "
-                                "stroke=%5 stroke-width=\"%6\" />")
-                     .arg(Number(x1), Number(y1), Number(x2), Number(y2), ColorText(color))
-                     .arg(StrokeWidth(width));
+  Emit(QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\"  fill=\"none\" "
+                      "stroke=%5 stroke-width=\"%6\" />")
+           .arg(Number(x1), Number(y1), Number(x2), Number(y2), ColorText(color))
+           .arg(StrokeWidth(width)));
 }
 
 void TSVG::Polyline(std::span<const QPoint> points, int width, int dash, TColor color) {
-  OutputLines << QStringLiteral("<polyline points=\"%1\" fill=\"none\" stroke=%2 "
-                                "stroke-width=\"%3\"%4 />")
-                     .arg(Points(points), ColorText(color))
+  EmitWithPoints(u"<polyline points=\""_s, points,
+                 QStringLiteral("\" fill=\"none\" stroke=%1 stroke-width=\"%2\"%3 />")
+                     .arg(ColorText(color))
                      .arg(StrokeWidth(width))
-                     .arg(DashArray(dash, width));
+                     .arg(DashArray(dash, width)));
 }
 
 void TSVG::Polygon(std::span<const QPoint> points, const TSvgPaint& paint) {
-  OutputLines
-      << QStringLiteral("<polygon points=\"%1\"%2 />").arg(Points(points), PaintParts(paint));
+  EmitWithPoints(u"<polygon points=\""_s, points, u'"' + PaintParts(paint) + u" />"_s);
 }
 
 void TSVG::Circle(QPoint centre, int radius, const TSvgPaint& paint) {
-  OutputLines << QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"%3\"%4 />")
-                     .arg(Number(centre.x()), Number(centre.y()), Number(radius),
-                          PaintParts(paint));
+  Emit(QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"%3\"%4 />")
+           .arg(Number(centre.x()), Number(centre.y()), Number(radius), PaintParts(paint)));
 }
 
 void TSVG::Text(const TSvgTextRun& run) {
   // Joined piece by piece: a font name or text holding "%1" must stay as it is.
-  OutputLines << u"<text x=\""_s + Number(run.At.x()) + u"\" y=\""_s + Number(run.At.y()) +
-                     u"\" font-family =\""_s + EscapeAttribute(run.Font) + u"\" font-size =\""_s +
-                     QString::number(run.Size) + u"pt\" font-weight=\""_s +
-                     (run.Bold ? u"bold"_s : u"normal"_s) + u"\" font-style=\""_s +
-                     (run.Italic ? u"italic"_s : u"normal"_s) + u"\" fill="_s +
-                     ColorText(run.Color) + u" transform=\" rotate("_s + Thousandths(run.Angle) +
-                     u") scale("_s + Thousandths(run.HScale) + u',' + Thousandths(run.VScale) +
-                     u")\">"_s + EscapeText(run.Text) + u"</text>"_s;
+  Emit(u"<text x=\""_s + Number(run.At.x()) + u"\" y=\""_s + Number(run.At.y()) +
+       u"\" font-family =\""_s + EscapeAttribute(run.Font) + u"\" font-size =\""_s +
+       QString::number(run.Size) + u"pt\" font-weight=\""_s + (run.Bold ? u"bold"_s : u"normal"_s) +
+       u"\" font-style=\""_s + (run.Italic ? u"italic"_s : u"normal"_s) + u"\" fill="_s +
+       ColorText(run.Color) + u" transform=\" rotate("_s + Thousandths(run.Angle) + u") scale("_s +
+       Thousandths(run.HScale) + u',' + Thousandths(run.VScale) + u")\">"_s + EscapeText(run.Text) +
+       u"</text>"_s);
 }
 
 void TSVG::Image(const QByteArray& png, QSize pixels, QPoint topLeft, QPoint topRight,
@@ -285,25 +357,24 @@ void TSVG::Image(const QByteArray& png, QSize pixels, QPoint topLeft, QPoint top
       QString::fromLatin1(png.toBase64()) + u"\" />"_s;
   const QPoint across = topRight - topLeft, down = bottomLeft - topLeft;
   if (across.y() == 0 && down.x() == 0 && across.x() > 0 && down.y() > 0) {
-    OutputLines << QStringLiteral("<image x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\"")
-                           .arg(Number(topLeft.x()), Number(topLeft.y()), Number(across.x()),
-                                Number(down.y())) +
-                       data;
+    Emit(QStringLiteral("<image x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\"")
+             .arg(Number(topLeft.x()), Number(topLeft.y()), Number(across.x()), Number(down.y())) +
+         data);
     return;
   }
   // The picture's pixels mapped onto the box: x' = a x + c y + e, y' = b x + d y + f.
   const double unit = DivisorValue;
   const auto coefficient = [](double v) { return QString::number(v, 'f', 6); };
-  OutputLines << QStringLiteral("<image width=\"%1\" height=\"%2\" transform=\"matrix(%3 %4 %5 %6 "
-                                "%7 %8)\"")
-                         .arg(pixels.width())
-                         .arg(pixels.height())
-                         .arg(coefficient(across.x() / unit / pixels.width()),
-                              coefficient(across.y() / unit / pixels.width()),
-                              coefficient(down.x() / unit / pixels.height()),
-                              coefficient(down.y() / unit / pixels.height()),
-                              coefficient(topLeft.x() / unit), coefficient(topLeft.y() / unit)) +
-                     data;
+  Emit(QStringLiteral("<image width=\"%1\" height=\"%2\" transform=\"matrix(%3 %4 %5 %6 "
+                      "%7 %8)\"")
+           .arg(pixels.width())
+           .arg(pixels.height())
+           .arg(coefficient(across.x() / unit / pixels.width()),
+                coefficient(across.y() / unit / pixels.width()),
+                coefficient(down.x() / unit / pixels.height()),
+                coefficient(down.y() / unit / pixels.height()), coefficient(topLeft.x() / unit),
+                coefficient(topLeft.y() / unit)) +
+       data);
 }
 
 void TSVG::PathBegin(const TSvgPaint& paint, const QString& extra) {
@@ -349,7 +420,7 @@ void TSVG::ClosePath() {
 }
 
 void TSVG::PathEnd() {
-  OutputLines << QStringLiteral("<path%1 d=\"%2\" />").arg(PathHead, PathCommands);
+  Emit(QStringLiteral("<path%1 d=\"%2\" />").arg(PathHead, PathCommands));
   PathHead.clear();
   PathCommands.clear();
 }

@@ -9,7 +9,10 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <span>
+#include <utility>
+#include <vector>
 
 // How a shape is stroked and filled. A width of 0 is written as 1; dash styles 1 to 6 are the
 // dash patterns of lines and outlines, anything else is solid. The fill style is the
@@ -61,6 +64,22 @@ public:
   QByteArray Document() const;
   const QStringList& Lines() const { return OutputLines; }
 
+  // Hands the document to `sink` piece by piece instead of keeping it, so that a page of any
+  // size is written with little memory; set before Create. Lines() then stays empty, and
+  // Finish writes the closing line. The sink returns false when it could not take a piece;
+  // nothing more goes to it then. The hatches go in the head, which is written first: a
+  // writer learns them in a first pass over the same elements (CollectHatches) and hands them
+  // on here; a hatch not learnt is defined where it is first used.
+  void StreamTo(std::function<bool(const QByteArray&)> sink,
+                std::vector<std::pair<QString, QString>> hatches = {});
+  // A pass that writes nothing and only learns the hatches the elements use.
+  void CollectHatches() { Output = TOutput::Collect; }
+  bool CollectingHatches() const { return Output == TOutput::Collect; }
+  // The hatches defined so far: id and definition, in the order of their first use.
+  const std::vector<std::pair<QString, QString>>& HatchDefinitions() const { return Defined; }
+  // False when the sink failed.
+  bool Finish();
+
   // 1 prints coordinates as they are; 10, 100 and 1000 print 1, 2 and 3 fraction digits.
   void SetDivisor(int divisor);
   int Divisor() const { return DivisorValue; }
@@ -108,10 +127,22 @@ private:
   QString PaintParts(const TSvgPaint& paint);
   // The fill attribute's value for a hatch, defining its pattern when it is new.
   QString HatchFill(int style, TColor color);
+  // Adds a whole line.
+  void Emit(const QString& line);
+  // A line made of a head, the points and a tail; streamed in parts, so that no line of a
+  // million points is ever held as text.
+  void EmitWithPoints(const QString& head, std::span<const QPoint> points, const QString& tail);
+  void Send(const QString& text);
+  void SendBuffer();
 
+  enum class TOutput { Lines, Stream, Collect };
+  TOutput Output = TOutput::Lines;
   QStringList OutputLines;
-  qsizetype DefinitionsEnd = 0; // where the next definition goes
-  QStringList Hatches;          // the ids of the hatches defined
+  qsizetype DefinitionsEnd = 0;                     // where the next definition goes
+  std::vector<std::pair<QString, QString>> Defined; // the hatches defined: id, definition
+  std::function<bool(const QByteArray&)> Sink;
+  QByteArray SinkBuffer;
+  bool SinkFailed = false;
   QString PathHead;
   QString PathCommands;
   int DivisorValue = 1;

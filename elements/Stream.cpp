@@ -48,11 +48,9 @@ double TStreamReader::ReadF64() {
 
 float TStreamReader::ReadCoordinate() {
   const float v = ReadF32();
-  if (!(std::fabs(v) <= MaxCoordinate))
-    throw TReadError(QStringLiteral("the coordinate %1 at offset %2 is beyond any drawing")
-                         .arg(double(v))
-                         .arg(Pos - 4));
-  return v;
+  if (std::fabs(v) <= MaxCoordinate) return v;
+  BadCoordinate = true;
+  return 0;
 }
 
 TFloatPoint TStreamReader::ReadPoint() {

@@ -10,6 +10,20 @@
 
 struct TElementReadContext;
 
+// What a read left out or kept without showing it, for one message after the file opened.
+struct TReadNotes {
+  int ElementsLeftOut = 0; // elements with coordinates beyond any drawing
+  int PicturesKept = 0;    // pictures kept as stored and shown as placeholders
+  qint64 PictureBytes = 0; // the unpacked size of the pictures that will be shown
+  bool Any() const { return ElementsLeftOut > 0 || PicturesKept > 0; }
+  TReadNotes& operator+=(const TReadNotes& other) {
+    ElementsLeftOut += other.ElementsLeftOut;
+    PicturesKept += other.PicturesKept;
+    PictureBytes += other.PictureBytes;
+    return *this;
+  }
+};
+
 // A stream that cannot be read as Velto data: cut short, or holding a value no writer makes.
 class TReadError : public std::runtime_error {
 public:
@@ -31,9 +45,10 @@ public:
   uint32_t ReadU32() { return static_cast<uint32_t>(ReadI32()); }
   float ReadF32();
   double ReadF64();
-  // A coordinate in drawing units. No drawing reaches a kilometre from its page; a value
-  // beyond that, or one that is not a number, is damage and raises TReadError, so that no
-  // later conversion to device pixels can overflow.
+  // A coordinate in drawing units. No drawing reaches a kilometre from its page: a value
+  // beyond that, or one that is not a number, cannot be shown. It reads as 0, so that no
+  // later conversion to device pixels can overflow, and marks the element being read
+  // (BadCoordinate), which the list reader then leaves out.
   float ReadCoordinate();
   TFloatPoint ReadPoint();
   void ReadBytes(void* target, qsizetype n);
@@ -56,8 +71,12 @@ public:
   qsizetype Remaining() const { return Size - Pos; }
   bool AtEnd() const { return Pos >= Size; }
 
-  // How deep nested element lists go at this moment; readers of groups raise it.
+  // How deep the element lists being read nest at this moment.
   int Depth = 0;
+  // Set when a coordinate of the element being read lies beyond any drawing.
+  bool BadCoordinate = false;
+  // What this read left out or keeps unshown.
+  TReadNotes Notes;
   // The context of the element list being read, so that groups and components can hand it
   // on to the lists inside their records.
   const TElementReadContext* Context = nullptr;
@@ -102,5 +121,7 @@ private:
 // The farthest a stored coordinate may lie from the page's origin, in drawing units.
 constexpr float MaxCoordinate = 1e7f;
 
-// Deepest nesting of element lists a reader follows; deeper data is taken as damaged.
-constexpr int MaxNestingDepth = 256;
+// Deepest nesting of element lists a reader follows; deeper data is taken as damaged. The
+// reader keeps no call stack for it, but drawing and editing walk groups recursively, and
+// this depth is far beyond any drawing while those walks stay well within the stack.
+constexpr int MaxNestingDepth = 10000;

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ZlibStream.h"
 
-#include "Stream.h"
-
+#include <algorithm>
 #include <climits>
 #include <zlib.h>
 
@@ -17,35 +16,45 @@ QByteArray ZlibCompress(const QByteArray& bytes, int level) {
   return out;
 }
 
-QByteArray ZlibInflate(TStreamReader& stream, qint64 maxOutput) {
-  const qsizetype start = stream.Position();
-  const qsizetype available = std::min<qsizetype>(stream.Remaining(), UINT_MAX);
+TZlibWriter::TZlibWriter(int level) : Stream(new z_stream{}) {
+  Failed = deflateInit(Stream, level) != Z_OK;
+}
 
-  z_stream z{};
-  if (inflateInit(&z) != Z_OK)
-    throw TReadError(QStringLiteral("the picture data cannot be unpacked"));
-  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(stream.Peek()));
-  z.avail_in = static_cast<uInt>(available);
-  QByteArray out;
+TZlibWriter::~TZlibWriter() {
+  deflateEnd(Stream);
+  delete Stream;
+}
+
+void TZlibWriter::Run(int flush) {
   char chunk[65536];
-  int result = Z_OK;
-  // The output grows with what the data really unpacks to, never with a size it claims.
-  while (result == Z_OK) {
-    z.next_out = reinterpret_cast<Bytef*>(chunk);
-    z.avail_out = sizeof chunk;
-    result = inflate(&z, Z_NO_FLUSH);
-    const qsizetype produced = sizeof chunk - z.avail_out;
-    if (out.size() + produced > maxOutput) {
-      result = Z_DATA_ERROR;
-      break;
+  do {
+    Stream->next_out = reinterpret_cast<Bytef*>(chunk);
+    Stream->avail_out = sizeof chunk;
+    if (deflate(Stream, flush) == Z_STREAM_ERROR) {
+      Failed = true;
+      return;
     }
-    out.append(chunk, produced);
-    if (result == Z_BUF_ERROR && z.avail_in == 0) break;
+    Out.append(chunk, qsizetype(sizeof chunk - Stream->avail_out));
+  } while (Stream->avail_out == 0);
+}
+
+void TZlibWriter::Write(const char* data, qsizetype size) {
+  while (size > 0 && !Failed) {
+    const uInt piece = static_cast<uInt>(std::min<qsizetype>(size, 1 << 20));
+    Stream->next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
+    Stream->avail_in = piece;
+    Run(Z_NO_FLUSH);
+    data += piece;
+    size -= piece;
   }
-  const qsizetype consumed = available - z.avail_in;
-  inflateEnd(&z);
-  if (result != Z_STREAM_END)
-    throw TReadError(QStringLiteral("the picture data at offset %1 is damaged").arg(start));
-  stream.Skip(consumed);
-  return out;
+}
+
+QByteArray TZlibWriter::Finish() {
+  if (!Failed) {
+    Stream->next_in = nullptr;
+    Stream->avail_in = 0;
+    Run(Z_FINISH);
+  }
+  if (Failed) return {};
+  return std::move(Out);
 }

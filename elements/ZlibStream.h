@@ -3,11 +3,23 @@
 
 #include <QByteArray>
 
-class TStreamReader;
-
 // A zlib stream (RFC 1950) of the bytes at the given level: 1 for speed, 0 for stored blocks.
 QByteArray ZlibCompress(const QByteArray& bytes, int level);
 
-// Inflates the zlib stream that starts at the reader's position and moves the reader to
-// just after it. The output may not grow beyond `maxOutput`; damaged data raises TReadError.
-QByteArray ZlibInflate(TStreamReader& stream, qint64 maxOutput);
+// Packs bytes as they come into one zlib stream, for data too large to hold unpacked.
+class TZlibWriter {
+public:
+  explicit TZlibWriter(int level);
+  ~TZlibWriter();
+  TZlibWriter(const TZlibWriter&) = delete;
+  TZlibWriter& operator=(const TZlibWriter&) = delete;
+  void Write(const char* data, qsizetype size);
+  // The whole stream; nothing can be written after it.
+  QByteArray Finish();
+
+private:
+  void Run(int flush);
+  struct z_stream_s* Stream;
+  QByteArray Out;
+  bool Failed = false;
+};

@@ -7,8 +7,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   EnsureApplication();
   ExpectCleanOutcome([&] {
     TDocument document;
-    if (ReadDocumentBytes(FuzzBytes(data, size), document) == TReadOutcome::Accepted)
+    if (ReadDocumentBytes(FuzzBytes(data, size), document) == TReadOutcome::Accepted) {
       (void)WriteDocumentBytes(document, TFileVariant::Document);
+      for (const auto& page : document.Pages)
+        DrawAll(page->Elements);
+    }
   });
   return 0;
 }

@@ -17,6 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       (void)element->GetBounds();
       (void)element->HitTest(0, 0);
     }
+    DrawAll(elements);
     TStreamWriter out;
     WriteElementList(out, elements);
   });

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Element.h"
 #include "Stream.h"
+#include "ViewState.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <cstdint>
 #include <cstdlib>
 
@@ -32,4 +36,19 @@ template <typename TRead> void ExpectCleanOutcome(TRead read) {
     read();
   } catch (const TReadError&) {
   }
+}
+
+// Draws an element at a zoom onto a small picture, so that drawing, and the pictures of
+// bitmaps decoded at the size they are drawn, run within their limits too.
+inline void DrawAtScale(const TElement& element, double zoom) {
+  static QImage canvas(96, 96, QImage::Format_RGB32);
+  TViewStateScope scope(View());
+  View().ZoomX = View().ZoomY = zoom;
+  QPainter painter(&canvas);
+  element.Draw(painter);
+}
+
+inline void DrawAll(const TElementList& elements, double zoom = 0.05) {
+  for (const TElementPtr& element : elements)
+    DrawAtScale(*element, zoom);
 }

@@ -2,6 +2,7 @@
 #include "Bibo.h"
 
 #include "Bauteil.h"
+#include "Grouping.h"
 #include "HiddenComponentTexts.h"
 #include "LibraryChildPanel.h"
 #include "LibraryColors.h"
@@ -161,13 +162,17 @@ bool TBibo::DeleteMarked() {
 }
 
 TBauteil& TBibo::AddNewComponent() {
-  auto component = std::make_unique<TBauteil>();
+  // A square becomes a component as a selection on a drawing page does.
+  SelectEntry(-1);
+  DeselectAll();
   auto body = std::make_unique<TRechteck>();
   body->SetFromRect({200, 200, 400, 400});
   body->TwoColored = false;
-  component->Body.Children.push_back(std::move(body));
-  TBauteil& added = *component;
-  Page().Elements.push_back(std::move(component));
+  body->SetSelected(true);
+  Page().Elements.push_back(std::move(body));
+  TBauteil& added = *ComponentFromSelection(Page().Elements, false,
+                                            [this](TElement& element) { ConnectElement(element); });
+  added.SetSelected(false);
   RebuildEntries();
   SelectEntry(int(EntryList.size()) - 1);
   Layout();

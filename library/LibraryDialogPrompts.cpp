@@ -47,6 +47,8 @@ std::optional<QString> TLibraryDialogPrompts::AskPageName(QWidget* parent, const
   auto* form = new QFormLayout;
   auto* E_Name = new QLineEdit(start.left(LibraryPageNameMax), &dialog);
   E_Name->setMaxLength(LibraryPageNameMax);
+  // The proposed name is replaced by typing, as in every name field of the program.
+  E_Name->selectAll();
   form->addRow(UiText(txLibNameLabel, Lang), E_Name);
   layout->addLayout(form);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);

@@ -5,9 +5,16 @@
 #include "Settings.h"
 #include "Stream.h"
 
+#include "NativeNames.h"
+
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 // Magic, current-page index, last-page index and the page name's short string.
@@ -15,8 +22,12 @@ constexpr int NameHeaderSize = HeaderSize + 4 + 4 + 1 + LibraryPageNameMax;
 } // namespace
 
 std::optional<QString> ReadLibraryPageName(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  QFile file;
+  const int fd = ::open(NativeName(path).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (fd >= 0) ::close(fd);
+    return std::nullopt;
+  }
   const QByteArray bytes = file.read(NameHeaderSize);
   try {
     TStreamReader stream(bytes);
@@ -29,21 +40,33 @@ std::optional<QString> ReadLibraryPageName(const QString& path) {
   }
 }
 
-std::vector<TLibraryPageRef> ScanLibraryFolder(const QString& folder, QStringList* skipped) {
+std::vector<TLibraryPageRef> ScanLibraryFolder(const QString& folder, QStringList* skipped,
+                                               QString* unreadable) {
   std::vector<TLibraryPageRef> pages;
   // An empty path would list the working folder.
-  if (folder.isEmpty()) return pages;
-  QDir dir(folder);
-  if (!dir.exists()) return pages;
-  // Name filters follow the file system's letter case; the extension is matched here instead.
-  const QFileInfoList all = dir.entryInfoList(QDir::Files, QDir::Name);
-  for (const QFileInfo& info : all) {
-    if (info.suffix().compare(QStringLiteral("LIB"), Qt::CaseInsensitive) != 0) continue;
-    const QString path = info.absoluteFilePath();
+  if (folder.isEmpty() || !IsExistingFolder(folder)) return pages;
+  // Listed as the system names the files, so that a name that is not UTF-8 is found again.
+  DIR* dir = ::opendir(NativeName(folder).constData());
+  if (!dir) {
+    if (unreadable) *unreadable = QString::fromLocal8Bit(std::strerror(errno));
+    return pages;
+  }
+  const QString base = folder.endsWith(u'/') ? folder : folder + u'/';
+  QStringList names;
+  while (const dirent* entry = ::readdir(dir))
+    names << NameFromNative(entry->d_name);
+  ::closedir(dir);
+  names.sort();
+  for (const QString& fileName : names) {
+    // The extension is matched in any letter case.
+    if (!fileName.endsWith(QStringLiteral(".LIB"), Qt::CaseInsensitive) || fileName.size() < 5)
+      continue;
+    const QString path = base + fileName;
+    if (!IsExistingFile(path)) continue;
     if (const std::optional<QString> name = ReadLibraryPageName(path))
       pages.push_back({*name, path});
     else if (skipped)
-      *skipped << info.fileName();
+      *skipped << DisplayName(fileName);
   }
   std::stable_sort(pages.begin(), pages.end(),
                    [](const TLibraryPageRef& a, const TLibraryPageRef& b) {
@@ -57,7 +80,7 @@ QString NextLibraryFileName(const QString& folder) {
   const QString base = folder.endsWith(u'/') ? folder : folder + u'/';
   for (int n = 1;; ++n) {
     const QString path = base + QStringLiteral("LIB%1.LIB").arg(n);
-    if (!QFileInfo::exists(path)) return path;
+    if (!PathExists(path)) return path;
   }
 }
 

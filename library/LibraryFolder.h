@@ -17,9 +17,11 @@ struct TLibraryPageRef {
 
 // The library pages of a folder: every ".LIB" file (the extension in any letter case),
 // ordered by page name without regard to case, the path deciding between equal names.
-// Files that are not library pages are left out and named in `skipped`.
+// Files that are not library pages are left out and named in `skipped`. A folder that is
+// there but cannot be listed gives no pages and the system's reason in `unreadable`.
 std::vector<TLibraryPageRef> ScanLibraryFolder(const QString& folder,
-                                               QStringList* skipped = nullptr);
+                                               QStringList* skipped = nullptr,
+                                               QString* unreadable = nullptr);
 
 // The page name of a library page file, read from its first 50 bytes; none when the file
 // cannot be read or is no Velto file.

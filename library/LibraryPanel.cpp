@@ -9,6 +9,7 @@
 #include "LibraryPrompts.h"
 #include "LibrarySearchBox.h"
 #include "LibraryTexts.h"
+#include "NativeNames.h"
 #include "PageData.h"
 #include "PropertyDialogs.h"
 #include "TextExpansion.h"
@@ -18,12 +19,14 @@
 #include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <unistd.h>
 
 namespace {
 constexpr int ScrollLine = 32;
@@ -63,6 +66,14 @@ TLibraryPanel::TLibraryPanel(int language, TLibraryPrompts& prompts, QWidget* pa
   top->addWidget(SB_Bibo);
   top->addWidget(CB_Bibo, 1);
   column->addLayout(top);
+
+  // Says why the commands are disabled while a page that could not be read whole is chosen.
+  L_Locked = new QLabel(UiText(txLibPageLocked, Lang), this);
+  L_Locked->setObjectName(QStringLiteral("L_Locked"));
+  L_Locked->setWordWrap(true);
+  L_Locked->setFrameShape(QFrame::StyledPanel);
+  L_Locked->hide();
+  column->addWidget(L_Locked);
 
   ScrollBox_Bibo = new QScrollArea(this);
   ScrollBox_Bibo->setObjectName(QStringLiteral("ScrollBox_Bibo"));
@@ -210,11 +221,27 @@ void TLibraryPanel::Rescan() {
 
 void TLibraryPanel::ScanFolder() {
   Bibo->Clear();
+  SetLocked(false);
   QStringList skipped;
-  PageList = ScanLibraryFolder(CurrentFolder, &skipped);
+  QString unreadable;
+  PageList = ScanLibraryFolder(CurrentFolder, &skipped, &unreadable);
   // The view stays enabled without pages: its context menu is how a first page is made.
   FillPageSelector();
+  if (!unreadable.isEmpty())
+    Prompt.Tell(this, UiText(txLibFolderUnreadable, Lang, DisplayName(CurrentFolder), unreadable));
   if (!skipped.isEmpty()) Prompt.Tell(this, UiText(txLibSkippedFiles, Lang, skipped.join(u'\n')));
+}
+
+void TLibraryPanel::SetLocked(bool locked) {
+  Locked = locked;
+  L_Locked->setVisible(locked);
+  if (!locked) Readable.Elements.clear();
+}
+
+bool TLibraryPanel::MayChangePage() {
+  if (!Locked) return true;
+  Prompt.Tell(this, UiText(txLibPageLocked, Lang));
+  return false;
 }
 
 void TLibraryPanel::FillPageSelector() {
@@ -235,13 +262,14 @@ void TLibraryPanel::SelectPath(const QString& path) {
 
 void TLibraryPanel::LoadPage(int index) {
   Bibo->Clear();
+  SetLocked(false);
   if (index < 0 || index >= int(PageList.size())) return;
   {
     const QSignalBlocker block(CB_Bibo);
     CB_Bibo->setCurrentIndex(index);
   }
   const QString path = PageList[index].Path;
-  if (!QFile::exists(path)) {
+  if (!IsExistingFile(path)) {
     Prompt.Tell(this, UiText(txLibFileMissing, Lang));
     ScanFolder();
     if (!PageList.empty()) {
@@ -250,10 +278,30 @@ void TLibraryPanel::LoadPage(int index) {
     }
     return;
   }
-  const TFileError error = LoadLibraryPage(path, Bibo->Page());
-  if (error) {
+  TLibraryPageRead read = ReadLibraryPage(path, Bibo->Page());
+  // A page that is not what its file holds must never be written back: what could not be
+  // read would be lost with it.
+  if (read.Error || read.Notes.ElementsLeftOut > 0) {
+    SetLocked(true);
+    Readable = std::move(read.Readable);
+    if (!read.Error) {
+      // Everything readable was read; only what cannot be shown is missing.
+      Readable.Name = Bibo->Page().Name;
+      Readable.Elements = std::move(Bibo->Page().Elements);
+    }
     Bibo->Page().Elements.clear();
-    Prompt.Tell(this, FileErrorText(error, Lang));
+  }
+  if (read.Error) Prompt.Tell(this, FileErrorText(read.Error, Lang));
+  if (const QString notes = ReadNotesText(DisplayName(path), read.Notes, Lang); !notes.isEmpty())
+    Prompt.Tell(this, notes);
+  if (Locked && !Readable.Elements.empty()) {
+    const int count = int(TopLevelComponents(Readable.Elements).size());
+    if (count > 0 && Prompt.AskYesNo(this, count == 1 ? UiText(txLibAskTakeReadableOne, Lang)
+                                                      : UiText(txLibAskTakeReadable, Lang,
+                                                               QString::number(count)))) {
+      TakeReadable();
+      return;
+    }
   }
   Bibo->RebuildEntries();
   Bibo->Layout();
@@ -263,7 +311,7 @@ void TLibraryPanel::LoadPage(int index) {
 
 bool TLibraryPanel::SavePage() {
   const int index = CurrentPageIndex();
-  if (index < 0 || index >= int(PageList.size())) return false;
+  if (index < 0 || index >= int(PageList.size()) || Locked) return false;
   const bool keep = KeepFileInfo && KeepFileInfo();
   if (const TFileError error = SaveLibraryPage(PageList[index].Path, Bibo->Page(), keep)) {
     Prompt.Tell(this, FileErrorText(error, Lang));
@@ -296,14 +344,14 @@ void TLibraryPanel::ShowEntries(bool scrollToBottom) {
 
 void TLibraryPanel::EditEntry() {
   TBauteil* entry = Bibo->SelectedEntry();
-  if (!entry) return;
+  if (!entry || !MayChangePage()) return;
   if (Properties && (*Properties)[TPropertyDialog::Component])
     (*Properties)[TPropertyDialog::Component](*Bibo, *entry);
   AfterEntriesChanged(false);
 }
 
 void TLibraryPanel::NewComponent() {
-  if (CurrentPageIndex() < 0) return;
+  if (CurrentPageIndex() < 0 || !MayChangePage()) return;
   TBauteil& added = Bibo->AddNewComponent();
   if (Properties && (*Properties)[TPropertyDialog::Component])
     (*Properties)[TPropertyDialog::Component](*Bibo, added);
@@ -311,11 +359,12 @@ void TLibraryPanel::NewComponent() {
 }
 
 void TLibraryPanel::CopyComponent() {
+  if (!MayChangePage()) return;
   if (Bibo->CopyMarked()) Bibo->ScrollToBottom();
 }
 
 void TLibraryPanel::DeleteComponent() {
-  if (!Bibo->SelectedEntry()) return;
+  if (!Bibo->SelectedEntry() || !MayChangePage()) return;
   if (!Prompt.AskOkCancel(this, UiText(txLibAskDeleteComponent, Lang))) return;
   Bibo->DeleteMarked();
 }
@@ -336,7 +385,7 @@ void TLibraryPanel::NewPage() {
 }
 
 void TLibraryPanel::CopyPage() {
-  if (!FolderExists() || CurrentPageIndex() < 0) return;
+  if (!FolderExists() || CurrentPageIndex() < 0 || !MayChangePage()) return;
   const std::optional<QString> name = Prompt.AskPageName(this, Bibo->Page().Name);
   if (!name) return;
   const QString path = NextLibraryFileName(CurrentFolder);
@@ -354,7 +403,7 @@ void TLibraryPanel::CopyPage() {
 
 void TLibraryPanel::RenamePage() {
   const int index = CurrentPageIndex();
-  if (!FolderExists() || index < 0) return;
+  if (!FolderExists() || index < 0 || !MayChangePage()) return;
   const std::optional<QString> name = Prompt.AskPageName(this, Bibo->Page().Name);
   if (!name) return;
   const QString path = PageList[index].Path;
@@ -370,13 +419,13 @@ void TLibraryPanel::RenamePage() {
 
 void TLibraryPanel::DeletePage() {
   const int index = CurrentPageIndex();
-  if (index < 0) return;
+  if (index < 0 || !MayChangePage()) return;
   if (PageList.size() <= 1) {
     Prompt.Tell(this, UiText(txLibLastPage, Lang));
     return;
   }
   if (!Prompt.AskYesNo(this, UiText(txLibAskDeletePage, Lang, PageList[index].Name))) return;
-  if (!QFile::remove(PageList[index].Path)) {
+  if (::unlink(NativeName(PageList[index].Path).constData()) != 0) {
     Prompt.Tell(this,
                 UiText(txLibCannotDelete, Lang, QDir::toNativeSeparators(PageList[index].Path)));
     return;
@@ -384,6 +433,21 @@ void TLibraryPanel::DeletePage() {
   PageList.erase(PageList.begin() + index);
   FillPageSelector();
   LoadPage(std::max(0, index - 1));
+}
+
+void TLibraryPanel::TakeReadable() {
+  if (!Locked || Readable.Elements.empty() || !FolderExists()) return;
+  const std::optional<QString> name = Prompt.AskPageName(
+      this, Readable.Name.isEmpty() ? UiText(txLibNewPageName, Lang) : Readable.Name);
+  if (!name) return;
+  const QString path = NextLibraryFileName(CurrentFolder);
+  Readable.Name = name->left(LibraryPageNameMax);
+  if (const TFileError error = SaveLibraryPage(path, Readable)) {
+    Prompt.Tell(this, FileErrorText(error, Lang));
+    return;
+  }
+  ScanFolder();
+  SelectPath(path);
 }
 
 void TLibraryPanel::ShowPageInfo() {
@@ -406,7 +470,7 @@ bool TLibraryPanel::HasSelectedComponent(const TPageData& drawing) {
 }
 
 bool TLibraryPanel::AddFromDrawing(const TPageData& drawing, const TTextChangedEvent& copiedTexts) {
-  if (CurrentPageIndex() < 0 || !HasSelectedComponent(drawing)) return false;
+  if (CurrentPageIndex() < 0 || !HasSelectedComponent(drawing) || !MayChangePage()) return false;
   // The page holds entries only, so the copies stay at its end when it is tidied.
   const size_t before = Bibo->Page().Elements.size();
   if (!Bibo->AppendElements(WriteSelectedElements(drawing.Elements), copiedTexts)) return false;
@@ -463,6 +527,7 @@ void TLibraryPanel::BuildContextMenu() {
   add(txLibRenamePage, "RenamePage", &TLibraryPanel::RenamePage);
   add(txLibDeletePage, "DeletePage", &TLibraryPanel::DeletePage);
   add(txLibPageInfo, "PageInfo", &TLibraryPanel::ShowPageInfo);
+  add(txLibTakeReadable, "TakeReadable", &TLibraryPanel::TakeReadable);
   Popup_Bibo->addSeparator();
   add(txLibExplorer, "Explorer", &TLibraryPanel::OpenFolder);
 }
@@ -476,6 +541,14 @@ void TLibraryPanel::RefreshContextMenu() {
     if (name.isEmpty()) continue;
     if (name == QLatin1String("NewPage") || name == QLatin1String("Explorer"))
       action->setEnabled(folder);
+    else if (name == QLatin1String("TakeReadable")) {
+      const bool offered = page && Locked && !Readable.Elements.empty();
+      action->setVisible(offered);
+      action->setEnabled(offered);
+    } else if (name == QLatin1String("PageInfo"))
+      action->setEnabled(page);
+    else if (Locked)
+      action->setEnabled(false); // every other command would change the page
     else if (name.endsWith(QLatin1String("Component")) && name != QLatin1String("NewComponent"))
       action->setEnabled(entry);
     else

@@ -3,6 +3,7 @@
 
 #include "Element.h"
 #include "LibraryFolder.h"
+#include "PageData.h"
 #include "Settings.h"
 
 #include <QWidget>
@@ -10,6 +11,7 @@
 #include <vector>
 
 class QComboBox;
+class QLabel;
 class QMenu;
 class QScrollArea;
 class QToolButton;
@@ -78,6 +80,12 @@ public:
   // texts are expanded through `copiedTexts` until the page is written; in the view they show
   // their texts as typed, as every entry does.
   bool AddFromDrawing(const TPageData& drawing, const TTextChangedEvent& copiedTexts = {});
+
+  // The loaded page could not be read in full: its file is never written, the commands that
+  // would change it are disabled, and the panel says why.
+  bool PageLocked() const { return Locked; }
+  // Writes the components read before the damage into a new page, asking for its name.
+  void TakeReadable();
   // Whether the page has a selected component at its top level.
   static bool HasSelectedComponent(const TPageData& drawing);
 
@@ -101,6 +109,9 @@ private:
   bool FolderExists() const;
   void ViewportResized();
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void SetLocked(bool locked);
+  // Refuses a change of a locked page with a message; true when the page may change.
+  bool MayChangePage();
 
   int Lang;
   TLibraryPrompts& Prompt;
@@ -108,8 +119,11 @@ private:
   int Active = 0;
   QString CurrentFolder;
   std::vector<TLibraryPageRef> PageList;
+  bool Locked = false;
+  TPageData Readable; // of a locked page: the components read whole
 
   QToolButton* SB_Bibo;
+  QLabel* L_Locked;
   QComboBox* CB_Bibo;
   QScrollArea* ScrollBox_Bibo;
   TBibo* Bibo;

@@ -4,8 +4,11 @@
 #include "Bauteil.h"
 #include "ComponentLinks.h"
 #include "ComponentNumbers.h"
+#include "ComponentRegister.h"
 #include "DocumentFileIO.h"
 #include "ElementWalk.h"
+#include "ParentChild.h"
+#include "TextExpansion.h"
 
 #include <algorithm>
 
@@ -47,6 +50,18 @@ void TDocumentModel::SetComponentPageNumbers(bool on) {
   TDocumentChange change;
   change.PageNumbersSwitched = true;
   AfterChange(std::move(change));
+}
+
+void TDocumentModel::ReleaseChildrenOfRemoved(const TPageData& page) {
+  if (ReleaseChildrenOfSelected(RelatedComponents(page), page.Elements).empty()) return;
+  // The children now show what a missing parent gives.
+  TDocumentChange change;
+  change.TextsChanged = true;
+  AfterChange(std::move(change));
+}
+
+std::vector<TBauteil*> TDocumentModel::RelatedComponents(const TPageData& page) const {
+  return InDocument(page) ? DocumentComponents(Doc) : CollectComponents(page.Elements);
 }
 
 std::vector<const TElementList*> TDocumentModel::NumberingLists(const TPageData& page) const {

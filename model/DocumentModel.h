@@ -11,6 +11,8 @@
 #include <map>
 #include <vector>
 
+class TBauteil;
+
 // What came with a change of the document; TDocumentModel::AfterChange does what follows.
 struct TDocumentChange {
   // Components that arrived: pasted, dropped, copied with a page, or put back by undo or
@@ -71,6 +73,11 @@ public:
   // identifier and text on every page shows the change, the document is modified, and the
   // current page's undo turns the switch back. Nothing happens when the switch stands already.
   void SetComponentPageNumbers(bool on);
+  // The selected elements of the page are about to be removed (deleted, cut): the children of
+  // parents among them lose their parent, keeping its ID, so that undo or a paste that brings
+  // the parent back links them again. Pages outside the document release only their own
+  // components. What follows for the texts of those children is done here.
+  void ReleaseChildrenOfRemoved(const TPageData& page);
 
   // The element lists whose component numbers a component placed on `page` must not
   // repeat: the whole document, or with page numbers in identifiers the page alone.
@@ -127,6 +134,9 @@ public:
 private:
   bool Step(TPageData& page, const TElementReadContext& context, bool undo);
   bool InDocument(const TPageData& page) const;
+  // The components a page's components relate to: the document's, or those of a page
+  // outside it.
+  std::vector<TBauteil*> RelatedComponents(const TPageData& page) const;
 
   TDocument Doc;
   // Reads Doc, so it comes after it.

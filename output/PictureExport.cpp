@@ -91,8 +91,16 @@ QByteArray ExportPictureBytes(TPageData& page, const TExportSettings& settings,
 
 bool ExportPicture(TPageData& page, const TExportSettings& settings, const QString& fileName,
                    int language, QString* error) {
-  const QByteArray bytes =
-      ExportPictureBytes(page, settings, QFileInfo(fileName).completeBaseName());
+  const QString title = QFileInfo(fileName).completeBaseName();
+  if (settings.Type == TExportFileType::Svg) {
+    // SVG is text as long as the page's lines: written as it is made, not held whole.
+    const TExportFrame frame = ExportFrame(page, settings.Area);
+    const QSize units = ExportPixelSize(settings.Type, settings.Dpi, frame);
+    if (IsExportableSize(settings.Type, units))
+      return WriteSvgFile(page, title, frame.Origin, settings.Area == TExportArea::SelectedElements,
+                          units.width(), units.height(), fileName, error);
+  }
+  const QByteArray bytes = ExportPictureBytes(page, settings, title);
   if (bytes.isEmpty()) {
     const QSize pixels =
         ExportPixelSize(settings.Type, settings.Dpi, ExportFrame(page, settings.Area));

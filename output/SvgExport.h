@@ -15,6 +15,11 @@ struct TPageData;
 QByteArray SvgDocument(TPageData& page, const QString& title, TFloatPoint origin, bool selectedOnly,
                        int width, int height);
 
+// The same written to a file as it is made, by the rules of TSafeFile. False with a reason in
+// `error` when the file cannot be written; a file that was there stays as it was.
+bool WriteSvgFile(TPageData& page, const QString& title, TFloatPoint origin, bool selectedOnly,
+                  int width, int height, const QString& fileName, QString* error = nullptr);
+
 // Writes an area of a page as an SVG file titled with the file's name without folder and
 // extension. False with a reason in `error` when the file cannot be written; a file that was
 // there stays as it was.

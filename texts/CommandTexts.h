@@ -85,3 +85,9 @@ inline constexpr TUiText txHintUngroup{u"Gruppe auflösen [Strg-U]", u"Split gro
 // Menu "?".
 inline constexpr TUiText txCmdHelp{u"&Hilfethemen...", u"&Contents...", u"&Sommaire..."};
 inline constexpr TUiText txCmdAbout{u"Inf&o...", u"&About...", u"&A propos..."};
+
+// Menu "Optionen".
+inline constexpr TUiText txCmdLinePreset{u"Linien-Voreinstellung...", u"Line preset...",
+                                         u"Préréglage des lignes..."};
+inline constexpr TUiText txCmdFillPreset{u"Flächen-Voreinstellung...", u"Fill preset...",
+                                         u"Préréglage des surfaces..."};

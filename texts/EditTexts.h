@@ -64,7 +64,7 @@ inline constexpr TUiText txPageMenuColorize{u"Elemente einfärben...", u"Coloriz
 inline constexpr TUiText txPageMenuGroup{u"Gruppe bilden", u"Build group", u"Grouper"};
 inline constexpr TUiText txPageMenuUngroup{u"Gruppe auflösen", u"Split group", u"Dégrouper"};
 inline constexpr TUiText txPageMenuAssignParent{u"Setze Parent", u"Assign Parent",
-                                                u"Assigner parent"};
+                                                u"Définir un parent"};
 inline constexpr TUiText txPageMenuShowChilds{u"Zeige Childs", u"Show Childs", u"Afficher childs"};
 inline constexpr TUiText txPageMenuFixDimension{u"Bemassung fixieren", u"Fix dimension",
                                                 u"Fixer dimension"};

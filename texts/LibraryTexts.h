@@ -82,3 +82,37 @@ inline constexpr TUiText txCmdPreviousLibrary{u"Vorherige Bibliothek", u"Previou
                                               u"Librairie précédente"};
 inline constexpr TUiText txCmdNextLibrary{u"Nächste Bibliothek", u"Next library",
                                           u"Librairie suivante"};
+
+// A library page that could not be read whole is never written. The panel says so while the
+// page is chosen.
+inline constexpr TUiText txLibPageLocked{
+    u"Diese Bibliotheksseite konnte nicht vollständig gelesen werden. Sie bleibt unverändert; "
+    u"Befehle, die sie ändern würden, sind gesperrt.",
+    u"This library page could not be read in full. It stays unchanged; commands that would "
+    u"change it are disabled.",
+    u"Cette page de librairie n´a pas pu être lue en entier. Elle reste inchangée ; les "
+    u"commandes qui la modifieraient sont désactivées."};
+inline constexpr TUiText txLibTakeReadable{u"Lesbare Bauteile in neue Seite übernehmen...",
+                                           u"Take readable components into a new page...",
+                                           u"Reprendre les composants lisibles dans une nouvelle "
+                                           u"page..."};
+// %1: a number of two or more.
+inline constexpr TUiText txLibAskTakeReadableOne{
+    u"1 Bauteil dieser Seite konnte gelesen werden. Soll es in eine neue Bibliotheksseite "
+    u"übernommen werden? Die Datei bleibt unverändert.",
+    u"1 component of this page could be read. Take it into a new library page? The file stays "
+    u"unchanged.",
+    u"1 composant de cette page a pu être lu. Le reprendre dans une nouvelle page de librairie "
+    u"? Le fichier reste inchangé."};
+inline constexpr TUiText txLibAskTakeReadable{
+    u"%1 Bauteile dieser Seite konnten gelesen werden. Sollen sie in eine neue Bibliotheksseite "
+    u"übernommen werden? Die Datei bleibt unverändert.",
+    u"%1 components of this page could be read. Take them into a new library page? The file "
+    u"stays unchanged.",
+    u"%1 composants de cette page ont pu être lus. Les reprendre dans une nouvelle page de "
+    u"librairie ? Le fichier reste inchangé."};
+// %1: the folder as stored in the library folder entry; %2: why it cannot be read.
+inline constexpr TUiText txLibFolderUnreadable{
+    u"Das Bibliotheks-Verzeichnis \"%1\" kann nicht gelesen werden: %2",
+    u"The library folder \"%1\" can not be read: %2",
+    u"Le dossier de la librairie \"%1\" ne peut pas être lu : %2"};

@@ -107,3 +107,7 @@ inline constexpr TUiText txDimensionStandard{u"Standard", u"Normal", u"Normale"}
 inline constexpr TUiText txDimensionRadial{u"Radial", u"Radial", u"Radiale"};
 inline constexpr TUiText txDimensionDiameter{u"Durchmesser", u"Diameter", u"Diamètre"};
 inline constexpr TUiText txDimensionAngle{u"Winkel", u"Angular", u"Angulaire"};
+
+// The measure tool's read-out.
+inline constexpr TUiText txMeasureDistance{u"Abstand:", u"Distance:", u"Distance:"};
+inline constexpr TUiText txMeasureAngle{u"Winkel:", u"Angle:", u"Angle:"};

@@ -2,12 +2,14 @@
 #include "FileCommandsSupport.h"
 
 #include "FileMessages.h"
+#include "FileSystemSupport.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
 #include <QToolButton>
+#include <optional>
 
 namespace {
 using FileCommands = FileCommandsTest;
@@ -252,13 +254,14 @@ TEST_F(FileCommands, SaveAsProposesTheNameAndAddsTheExtension) {
 
 // A save that cannot be written says so and harms nothing: the old file keeps every byte, the
 // document keeps its name and stays changed.
-TEST_F(FileCommands, ASaveToAReadOnlyFolderKeepsTheOldFile) {
+// A drawing the user may write in a folder the user may not write to: a save writes the file
+// in place; a new file cannot go there.
+TEST_F(FileCommands, ASaveWhereOnlyTheFileMayBeWrittenWritesItInPlace) {
   QTemporaryDir files;
   const QString folder = files.filePath("schreibgeschützt");
   ASSERT_TRUE(QDir().mkpath(folder));
   const QString plan = folder + "/plan.vlt7";
   WriteDrawing(plan, "Netzteil");
-  const QByteArray before = FileBytes(plan);
   const QString other = files.filePath("other.vlt7");
   WriteDrawing(other, "Anderer");
 
@@ -267,24 +270,38 @@ TEST_F(FileCommands, ASaveToAReadOnlyFolderKeepsTheOldFile) {
   Doc().Pages[0]->Name = "Geändert";
   Doc().Modified = true;
   TReadOnlyFolder readOnly(folder);
+  // Where root may write every folder, the test runs as a user whom permissions stop.
+  std::optional<TUnprivilegedScope> unprivileged;
+  if (!readOnly.Effective()) {
+    OpenToEveryone(files);
+    ::chmod(QFile::encodeName(plan).constData(), 0666);
+    unprivileged.emplace();
+  }
   if (!readOnly.Effective()) GTEST_SKIP() << "this file system lets every folder be written";
+  struct stat before {};
+  ::stat(QFile::encodeName(plan).constData(), &before);
 
-  EXPECT_FALSE(window.Files().Save());
-  ASSERT_EQ(FilePrompts.Told.size(), 1);
-  EXPECT_TRUE(
-      FilePrompts.Told[0].startsWith("Die Datei \"" + plan + "\" kann nicht geschrieben werden."))
-      << FilePrompts.Told[0].toStdString();
-  EXPECT_EQ(FileBytes(plan), before);
-  EXPECT_TRUE(Doc().Modified);
-  EXPECT_EQ(Doc().FileName, plan);
+  EXPECT_TRUE(window.Files().Save());
+  EXPECT_TRUE(FilePrompts.Told.isEmpty()) << FilePrompts.Told.join(u'\n').toStdString();
+  EXPECT_EQ(FirstPageOnDisk(plan), "Geändert");
+  struct stat after {};
+  ::stat(QFile::encodeName(plan).constData(), &after);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_FALSE(Doc().Modified);
 
   // Save as into the same folder: the name and the list stay what they were.
+  Doc().Modified = true;
   FilePrompts.SavePath = folder + "/neu.vlt7";
   EXPECT_FALSE(window.Files().SaveAs());
+  ASSERT_EQ(FilePrompts.Told.size(), 1);
+  EXPECT_TRUE(FilePrompts.Told[0].startsWith("Die Datei \"" + FilePrompts.SavePath +
+                                             "\" kann nicht geschrieben werden."))
+      << FilePrompts.Told[0].toStdString();
   EXPECT_EQ(Doc().FileName, plan);
   EXPECT_EQ(window.windowTitle(), "Velto 7.0 - [" + plan + "]");
   EXPECT_EQ(window.Settings().Mru, QStringList({plan, other}));
   EXPECT_FALSE(QFile::exists(FilePrompts.SavePath));
+  EXPECT_TRUE(Doc().Modified);
   EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"plan.vlt7"});
 }
 

@@ -154,10 +154,13 @@ TEST_F(MainWindowInput, KeysOfThePageWorkWhereverTheFocusIs) {
 
 TEST_F(MainWindowInput, ModeButtonsChooseTheToolAndShowItsHelp) {
   TForm1& window = Start();
+  // The special form is chosen in its dialog first.
+  Prompts.SpecialFormAnswer = TSpecialForm{};
   for (const TModeButton& mode : ModeButtons()) {
     QAbstractButton* button = window.ModeBar().Button(mode.Tool);
     ASSERT_TRUE(button);
-    // The buttons of tools whose dialogs are missing stay hidden.
+    // Only the tools still to be written are hidden: special forms and measuring.
+    EXPECT_EQ(button->isHidden(), mode.Tool == tmSpecialForm || mode.Tool == tmMeasure);
     if (button->isHidden()) continue;
     // Away from the dimension button's corner, where its menu opens.
     QTest::mouseClick(button, Qt::LeftButton, {}, {5, 5});
@@ -177,8 +180,7 @@ TEST_F(MainWindowInput, ModeButtonsChooseTheToolAndShowItsHelp) {
 TEST_F(MainWindowInput, TheDimensionButtonsCornerOpensTheKindMenu) {
   TForm1& window = Start();
   TDimensionButton* button = window.ModeBar().DimensionButton();
-  // The button waits hidden for the dimension dialog; its menu works all the same.
-  button->show();
+  ASSERT_FALSE(button->isHidden());
   const QIcon standard = button->icon();
   QMenu* menu = window.ModeBar().DimensionMenu();
   // 15 pixels from the corner, counted together, still opens the menu; 16 does not.

@@ -7,6 +7,7 @@
 #include "ElementSettings.h"
 #include "Form1.h"
 #include "Prompts.h"
+#include "editing/FakePropertyPrompts.h"
 
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -80,6 +81,13 @@ public:
     PropertiesShown.push_back(start);
     return PropertiesAnswer;
   }
+  // The special-form dialog: what it was opened with, and the answer.
+  std::vector<TSpecialForm> SpecialFormStarts;
+  std::optional<TSpecialForm> SpecialFormAnswer;
+  std::optional<TSpecialForm> AskSpecialForm(QWidget*, const TSpecialForm& start) override {
+    SpecialFormStarts.push_back(start);
+    return SpecialFormAnswer;
+  }
   std::optional<TPenWidthChange> PenWidthAnswer;
   std::optional<TPenWidthChange> AskPenWidth(QWidget*) override { return PenWidthAnswer; }
   bool OpenInBrowser(const QUrl& url) override {
@@ -121,6 +129,18 @@ public:
     printer.setOutputFileName(PrintToPdf);
     return true;
   }
+
+  // Library page names, answered in turn; nothing (cancel) once used up.
+  std::deque<std::optional<QString>> PageNames;
+  QStringList PageNameStarts;
+  std::optional<QString> AskLibraryPageName(QWidget*, const QString& start) override {
+    PageNameStarts << start;
+    if (PageNames.empty()) return std::nullopt;
+    const std::optional<QString> answer = PageNames.front();
+    PageNames.pop_front();
+    return answer;
+  }
+
   // The print preview: the pages chosen at first, and the paper the printer setup chooses.
   std::vector<int> PagesChosenFirst;
   std::optional<std::vector<int>> AskPageChoice(QWidget*, const QString&, const QIcon&,
@@ -147,12 +167,65 @@ public:
     ExportSubjects.push_back(subject);
     return ExportAnswer;
   }
+  // The element property dialogs: answered by the fake dialogs of Properties.
+  TFakePropertyPrompts Properties;
+  std::optional<TMarkedFields<TLineFields>> AskLine(const TLineFields& start,
+                                                    bool multiEdit) override {
+    return Properties.AskLine(start, multiEdit);
+  }
+  std::optional<TMarkedFields<TOutlineFillFields>>
+  AskOutlineFill(const TOutlineFillFields& start, bool withPattern, bool multiEdit) override {
+    return Properties.AskOutlineFill(start, withPattern, multiEdit);
+  }
+  std::optional<TMarkedFields<TTextFields>> AskText(const TTextDialogRequest& request) override {
+    return Properties.AskText(request);
+  }
+  std::optional<TMarkedFields<TTextRectFields>>
+  AskTextRect(const TTextRectFields& start, bool multiEdit,
+              const std::function<void(const TTextRectFields&)>& preview) override {
+    return Properties.AskTextRect(start, multiEdit, preview);
+  }
+  std::optional<TMarkedFields<TDimensionFields>>
+  AskDimension(const TDimensionFields& start, const QString& autoValue, bool multiEdit) override {
+    return Properties.AskDimension(start, autoValue, multiEdit);
+  }
+  std::optional<TContactFields> AskContact(const TContactFields& start,
+                                           const std::function<void()>& editFont) override {
+    return Properties.AskContact(start, editFont);
+  }
+  QString AskPictureFile() override { return Properties.AskPictureFile(); }
+  bool AskApplyToAll() override { return Properties.AskApplyToAll(); }
+  void TellPictureNotLoaded() override { Properties.TellPictureNotLoaded(); }
+
   std::vector<bool> ClipboardSelectionOffered;
   std::optional<TClipboardExportSettings> ClipboardAnswer;
   std::optional<TClipboardExportSettings>
   AskClipboardExport(QWidget*, const TClipboardExportSettings&, bool hasSelection) override {
     ClipboardSelectionOffered.push_back(hasSelection);
     return ClipboardAnswer;
+  }
+
+  // The component dialogs: what they were opened with, and who answers (nothing: Cancel).
+  std::vector<TComponentDialogRequest> ComponentRequests;
+  std::function<std::optional<TComponentDialogAnswer>(const TComponentDialogRequest&)>
+      ComponentAnswer;
+  std::optional<TComponentDialogAnswer>
+  AskComponentProperties(QWidget*, const TComponentDialogRequest& request) override {
+    ComponentRequests.push_back(request);
+    if (!ComponentAnswer) return std::nullopt;
+    return ComponentAnswer(request);
+  }
+  // Works in the component editor in place of the user; unset, the editor is cancelled.
+  std::function<bool(TBauteilEditor&)> ComponentEditorRun;
+  bool RunComponentEditor(TBauteilEditor& editor) override {
+    return ComponentEditorRun && ComponentEditorRun(editor);
+  }
+  std::vector<TInscriptionFonts> InscriptionStarts;
+  std::optional<TInscriptionAnswer> InscriptionAnswer;
+  std::optional<TInscriptionAnswer> AskInscription(QWidget*,
+                                                   const TInscriptionFonts& start) override {
+    InscriptionStarts.push_back(start);
+    return InscriptionAnswer;
   }
 };
 

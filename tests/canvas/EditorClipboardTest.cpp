@@ -78,7 +78,7 @@ TEST_F(EditorClipboard, CopiedElementsArriveEqualAndSelectedOnAnotherPage) {
   // The family pasted together finds itself again.
   const auto& pastedParent = static_cast<const TBauteil&>(*other.Elements[3]);
   EXPECT_EQ(static_cast<const TBauteil&>(*other.Elements[4]).Parent, &pastedParent);
-  EXPECT_FALSE(static_cast<const TPixelBitmap&>(*other.Elements[2]).Picture.isNull());
+  EXPECT_FALSE(static_cast<const TPixelBitmap&>(*other.Elements[2]).Picture.IsNull());
 }
 
 TEST_F(EditorClipboard, CopyAndDuplicateWithNothingSelectedKeepClipboardAndPage) {
@@ -217,7 +217,7 @@ TEST_F(EditorClipboard, APictureBecomesABitmap) {
   ASSERT_EQ(Page.Elements.size(), 1u);
   ASSERT_EQ(Page.Elements[0]->Kind, ekPixelBitmap);
   const auto& bitmap = static_cast<const TPixelBitmap&>(*Page.Elements[0]);
-  EXPECT_EQ(bitmap.Picture.size(), QSize(40, 30));
+  EXPECT_EQ(bitmap.Picture.Pixels(), QSize(40, 30));
   EXPECT_EQ(bitmap.Points[2], (TFloatPoint{40, 30}));
 }
 

@@ -86,7 +86,8 @@ TEST_F(UndoHistory, PicturesAreKeptOnceAndComeBackWithTheirBitmaps) {
   group->Children.push_back(MakeLine(0, 100, 300));
   page.Elements.push_back(std::move(group));
   const QByteArray original = PageStream(page);
-  const qsizetype pictureBytes = static_cast<const TPixelBitmap&>(*page.Elements[0]).Bmp.size();
+  const qsizetype pictureBytes =
+      static_cast<const TPixelBitmap&>(*page.Elements[0]).Picture.BmpBytes();
 
   TUndoHistory history;
   for (int change = 0; change < 20; ++change) {
@@ -103,8 +104,8 @@ TEST_F(UndoHistory, PicturesAreKeptOnceAndComeBackWithTheirBitmaps) {
     ASSERT_TRUE(UndoStep(history, page));
   EXPECT_EQ(PageStream(page), original);
   const auto& bitmap = static_cast<const TPixelBitmap&>(*page.Elements[0]);
-  ASSERT_FALSE(bitmap.Picture.isNull());
-  EXPECT_EQ(bitmap.Picture.pixel(299, 199), qRgb(255, 0, 0));
+  ASSERT_TRUE(bitmap.Picture.CanShow());
+  EXPECT_EQ(bitmap.Picture.Image().pixel(299, 199), qRgb(255, 0, 0));
 }
 
 TEST_F(UndoHistory, AReplacedPictureUnderTheSameIdDoesNotOverwriteTheOldOne) {
@@ -116,13 +117,14 @@ TEST_F(UndoHistory, AReplacedPictureUnderTheSameIdDoesNotOverwriteTheOldOne) {
   history.Push(page, false);
   // Another picture under the id the history knows for the red one.
   const int32_t id = bitmap.PictureID;
-  ASSERT_TRUE(bitmap.LoadFromImage(MakeBitmap(40, 40, qRgb(0, 255, 0))->Picture));
+  ASSERT_TRUE(bitmap.LoadFromImage(MakeBitmap(40, 40, qRgb(0, 255, 0))->Picture.Image()));
   bitmap.PictureID = id;
   history.Push(page, false);
   page.Elements[0]->MoveBy({50, 0});
 
   ASSERT_TRUE(UndoStep(history, page));
-  EXPECT_EQ(static_cast<TPixelBitmap&>(*page.Elements[0]).Picture.pixel(39, 39), qRgb(0, 255, 0));
+  EXPECT_EQ(static_cast<TPixelBitmap&>(*page.Elements[0]).Picture.Image().pixel(39, 39),
+            qRgb(0, 255, 0));
   ASSERT_TRUE(UndoStep(history, page));
   EXPECT_EQ(PageStream(page), red);
 }

@@ -141,13 +141,15 @@ TEST_F(ComponentLinks, AFailedLibraryReadRegistersNothing) {
                                  .I32(0)
                                  .Page("Relais", 5, 2, group + ComponentElement(2, 1, false, "K2"))
                                  .Bytes();
-  const qsizetype cut = library.indexOf(ComponentElement(2, 1, false, "K2")) + 10;
+  const qsizetype cutAt = library.indexOf(ComponentElement(2, 1, false, "K2")) + 10;
   TElement* earlier = reinterpret_cast<TElement*>(0x1); // stands for a component read before
   std::vector<TElement*> loaded{earlier};
-  TPageData page;
-  EXPECT_THROW(ReadLibraryBytes(library.left(cut), page, &loaded), TReadError);
+  TPageData cut;
+  EXPECT_THROW(ReadLibraryBytes(library.left(cutAt), cut, &loaded), TReadError);
   EXPECT_EQ(loaded, std::vector<TElement*>{earlier});
+  EXPECT_EQ(cut.Elements.size(), 1u) << "the group read whole stays, the component cut off not";
 
+  TPageData page;
   ASSERT_EQ(ReadLibraryBytes(library, page, &loaded), TReadOutcome::Accepted);
   loaded.erase(loaded.begin());
   ASSERT_EQ(loaded.size(), 2u);

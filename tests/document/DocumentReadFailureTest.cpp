@@ -56,14 +56,12 @@ TEST_F(DocumentReadFailure, DamagedValuesEndTheReadWithAReason) {
       {"unknown element kind 15", 0, QByteArray(1, 15), true},
       {"unknown element kind 15", 0, QByteArray(1, char(0x8F)), true},
       {"unknown element kind 127", 0, QByteArray(1, char(0xFF)), true},
-      {"point count", 24, QByteArray::fromHex("FFFFFF7F"), true},          // last index 2^31-1
-      {"point count", 24, QByteArray::fromHex("00000010"), true},          // absurd count
-      {"version text", 6, QByteArray("x1"), false},                        // "VELTOx1"
-      {"user variable count", 11, QByteArray::fromHex("FFFFFF7F"), false}, //
-      {"user variable count", 11, QByteArray::fromHex("FFFFFFFF"), false}, // negative
+      {"point count", 24, QByteArray::fromHex("FFFFFF7F"), true}, // last index 2^31-1
+      {"point count", 24, QByteArray::fromHex("00000010"), true}, // absurd count
+      {"version text", 6, QByteArray("x1"), false},               // "VELTOx1"
+      {"user variable count", 11, QByteArray::fromHex("FFFFFF7F"), false},
       {"claims 300 characters", 15, QByteArray::fromHex("2C010000"), false},
       {"page count", 29, QByteArray::fromHex("FFFFFF7F"), false},
-      {"page count", 29, QByteArray::fromHex("FEFFFFFF"), false},
       {"element count", -4, QByteArray::fromHex("FFFFFF7F"), true},
   };
   for (const TDamage& d : cases) {

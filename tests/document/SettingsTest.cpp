@@ -325,3 +325,53 @@ TEST_F(Settings, AFileThatCannotBeWrittenIsReported) {
       QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(path)));
 }
 } // namespace
+
+namespace {
+// Two editors on one data folder: each writes back what it changed, over what the other wrote.
+TEST_F(Settings, TwoEditorsOnOneDataFolderKeepEachOthersChanges) {
+  TSettings first = Load();
+  first.Mru = {"/a.vlt7", "/b.vlt7"};
+  ASSERT_FALSE(SaveSettingsFile(Path(), first));
+  const TSettings firstAtStart = Load(), secondAtStart = Load();
+  TSettings firstNow = firstAtStart, secondNow = secondAtStart;
+
+  secondNow.General.Kontrast = 3;
+  secondNow.Mru.prepend("/zweiter.vlt7");
+  secondNow.Bibo.Entries.push_back({"Eigene", "/eigene/"});
+  ASSERT_FALSE(SaveSettingsFile(Path(), secondNow, &secondAtStart));
+
+  firstNow.General.WinkelFang = 150;
+  firstNow.Mru.prepend("/erster.vlt7");
+  firstNow.Bibo.BiboSpalten = 5;
+  ASSERT_FALSE(SaveSettingsFile(Path(), firstNow, &firstAtStart));
+
+  const TSettings both = Load();
+  EXPECT_EQ(both.General.Kontrast, 3);
+  EXPECT_EQ(both.General.WinkelFang, 150);
+  EXPECT_EQ(both.Mru, QStringList({"/erster.vlt7", "/zweiter.vlt7", "/a.vlt7", "/b.vlt7"}));
+  ASSERT_EQ(both.Bibo.Entries.size(), 3u);
+  EXPECT_EQ(both.Bibo.Entries[2].Name, "Eigene");
+  EXPECT_EQ(both.Bibo.BiboSpalten, 5);
+}
+
+TEST_F(Settings, TheRecentFilesOfARunGoOnTopOfTheFilesList) {
+  struct TCase {
+    const char* What;
+    QStringList File, Start, Now, Merged;
+  };
+  const TCase cases[] = {
+      {"nothing opened", {"x", "a"}, {"a"}, {"a"}, {"x", "a"}},
+      {"one opened", {"x", "a", "b"}, {"a", "b"}, {"c", "a", "b"}, {"c", "x", "a", "b"}},
+      {"one opened again", {"x", "a", "b"}, {"a", "b"}, {"b", "a"}, {"b", "x", "a"}},
+      {"two opened", {"x"}, {}, {"d", "c"}, {"d", "c", "x"}},
+      {"the oldest pushed out",
+       {"x", "a", "b", "c"},
+       {"a", "b", "c", "e"},
+       {"f", "a", "b", "c"},
+       {"f", "x", "a", "b"}},
+      {"one gone", {"x", "/nicht/da.vlt7"}, {"/nicht/da.vlt7"}, {}, {"x"}},
+  };
+  for (const TCase& c : cases)
+    EXPECT_EQ(MergeRecentFiles(c.File, c.Start, c.Now), c.Merged) << c.What;
+}
+} // namespace

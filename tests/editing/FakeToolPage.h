@@ -7,6 +7,7 @@
 #include "EditorSettings.h"
 #include "ElementHit.h"
 #include "GridSnap.h"
+#include "MagnetLines.h"
 #include "PageData.h"
 #include "PageReferences.h"
 #include "SelectionBox.h"
@@ -21,6 +22,7 @@ class TFakeToolPage : public TToolPage {
 public:
   TPageData Data;
   TSelectionHandles SelectionHandles;
+  TMagnetHighlight Highlight;
   int Pushes = 0, Captures = 0, Clears = 0, Changes = 0, Finished = 0;
   std::vector<std::pair<TFloatPoint, bool>> ZoomSteps;
   std::vector<TFloatRect> ZoomRects;
@@ -45,6 +47,7 @@ public:
   void DeselectAll() override {
     for (const TElementPtr& element : Data.Elements)
       element->SetSelected(false);
+    Highlight.Clear();
   }
   TElementReadContext ReadContext() override { return {}; }
   void InvalidateElement(const TElement&) override {}
@@ -54,6 +57,8 @@ public:
   void UpdateOverlay(TOverlay&) override {}
   void SetSelectionHidden(bool) override {}
   TSelectionHandles& Handles() override { return SelectionHandles; }
+  TMagnetHighlight& MagnetHighlight() override { return Highlight; }
+  QRect VisibleRect() const override { return Mapping().PageRect(Data.Width, Data.Height); }
   void ShowSizeHandles() override {
     SelectionHandles.SizeVisible = SelectionHandles.Sizer.Measure(Data.Elements);
   }

@@ -119,23 +119,26 @@ TEST_F(DotsAndBitmaps, LoadedPicturesAreSizedByTheirResolution) {
 }
 
 TEST_F(DotsAndBitmaps, PictureRoundTripAtBothCompressionLevels) {
-  TPixelBitmap bitmap;
-  ASSERT_TRUE(bitmap.LoadFromImage(TwoTone(64, 32)));
+  qsizetype sizes[2] = {};
   for (bool compress : {true, false}) {
     BitmapOptions().Compress = compress;
+    TPixelBitmap bitmap;
+    ASSERT_TRUE(bitmap.LoadFromImage(TwoTone(64, 32)));
     const QByteArray bytes = Written(bitmap);
+    sizes[compress] = bytes.size();
     const TElementPtr read = ReadOne(bytes, 70);
     const auto& copy = static_cast<const TPixelBitmap&>(*read);
-    EXPECT_EQ(copy.Bmp, bitmap.Bmp);
+    EXPECT_TRUE(copy.Picture.SameAs(bitmap.Picture));
     EXPECT_EQ(copy.PictureID, bitmap.PictureID);
-    EXPECT_EQ(copy.Picture.pixel(5, 5), qRgb(255, 0, 0));
+    EXPECT_EQ(copy.Picture.Image().pixel(5, 5), qRgb(255, 0, 0));
+    // The picture goes back as it came, whatever the setting is now.
+    BitmapOptions().Compress = !compress;
     EXPECT_EQ(Written(copy), bytes);
   }
   BitmapOptions().Compress = true;
-  const qsizetype packed = Written(bitmap).size();
-  BitmapOptions().Compress = false;
-  EXPECT_GT(Written(bitmap).size(), packed) << "level 0 stores the picture uncompressed";
-  BitmapOptions().Compress = true;
+  EXPECT_GT(sizes[false], sizes[true]) << "level 0 stores the picture uncompressed";
+  TPixelBitmap bitmap;
+  ASSERT_TRUE(bitmap.LoadFromImage(TwoTone(64, 32)));
 
   // Undo snapshots leave the picture out but keep corners and id.
   View().SnapshotMode = true;
@@ -174,37 +177,18 @@ TEST_F(DotsAndBitmaps, OlderRecordsReadTheirPictureForms) {
     ASSERT_EQ(elements.size(), 2u) << c.Version;
     EXPECT_TRUE(stream.AtEnd()) << c.Version;
     const auto& bitmap = static_cast<const TPixelBitmap&>(*elements[0]);
-    EXPECT_EQ(bitmap.Picture.width(), c.PictureWidth) << c.Version;
+    EXPECT_EQ(bitmap.Picture.Image().width(), c.PictureWidth) << c.Version;
     EXPECT_EQ(bitmap.Points[2], (TFloatPoint{80, 40})) << c.Version;
     EXPECT_EQ(static_cast<const TLoetpunkt&>(*elements[1]).Centre, after.Centre) << c.Version;
   }
 }
 
-TEST_F(DotsAndBitmaps, DamagedPicturesEndTheRead) {
+TEST_F(DotsAndBitmaps, PictureDataWhoseEndCannotBeFoundEndsTheRead) {
   TPixelBitmap bitmap;
   ASSERT_TRUE(bitmap.LoadFromImage(TwoTone(16, 16)));
   const QByteArray good = Written(bitmap);
   const qsizetype zlibAt = 1 + 23 + 32;
-
-  auto framed = [](int32_t length, const QByteArray& bmp) {
-    return ZlibCompress(RecordBuilder().I32(length).Raw(bmp).Bytes(), 1);
-  };
-  QByteArray hugeBmp = EncodeBmp(TwoTone(4, 4));
-  qToLittleEndian<int32_t>(1 << 20, hugeBmp.data() + 18); // 2^40 pixels claimed
-  qToLittleEndian<int32_t>(1 << 20, hugeBmp.data() + 22);
   const QByteArray head = good.left(zlibAt);
-  const QByteArray jpegHead = RecordBuilder()
-                                  .U8(ekPixelBitmap)
-                                  .Common()
-                                  .F32(0)
-                                  .F32(0)
-                                  .F32(1)
-                                  .F32(0)
-                                  .F32(1)
-                                  .F32(1)
-                                  .F32(0)
-                                  .F32(1)
-                                  .Bytes();
   struct TCase {
     const char* What;
     QByteArray Bytes;
@@ -213,18 +197,75 @@ TEST_F(DotsAndBitmaps, DamagedPicturesEndTheRead) {
   const TCase cases[] = {
       {"zlib stream damaged", head + QByteArray(20, 'x') + RecordBuilder().I32(1).Bytes(), 70},
       {"zlib stream cut short", good.left(zlibAt + 10), 70},
-      {"length beyond the data",
-       head + framed(1 << 30, bitmap.Bmp) + RecordBuilder().I32(1).Bytes(), 70},
-      {"absurd picture size",
-       head + framed(int32_t(hugeBmp.size()), hugeBmp) + RecordBuilder().I32(1).Bytes(), 70},
-      {"not a BMP", head + framed(10, "0123456789") + RecordBuilder().I32(1).Bytes(), 70},
-      {"JPEG garbage", jpegHead + RecordBuilder().U8(1).I32(5).Raw("abcde").Bytes(), 65},
-      {"JPEG longer than the data", jpegHead + RecordBuilder().U8(1).I32(1 << 30).Bytes(), 65},
+      {"JPEG longer than the data", head + RecordBuilder().U8(1).I32(1 << 30).Bytes(), 65},
       {"BMP claims more than the data",
-       jpegHead + RecordBuilder().U8(0).Raw(hugeBmp.left(20)).Bytes(), 60},
+       head + RecordBuilder().U8(0).Raw(EncodeBmp(TwoTone(4, 4)).left(20)).Bytes(), 60},
   };
   for (const TCase& c : cases)
     EXPECT_THROW(ReadOne(c.Bytes, c.Version), TReadError) << c.What;
+}
+
+TEST_F(DotsAndBitmaps, PicturesThatCannotBeShownAreKeptAsStored) {
+  TPixelBitmap bitmap;
+  ASSERT_TRUE(bitmap.LoadFromImage(TwoTone(16, 16)));
+  const QByteArray good = Written(bitmap);
+  const qsizetype zlibAt = 1 + 23 + 32;
+  auto framed = [](int32_t length, const QByteArray& bmp) {
+    return ZlibCompress(RecordBuilder().I32(length).Raw(bmp).Bytes(), 1);
+  };
+  QByteArray hugeBmp = EncodeBmp(TwoTone(4, 4));
+  qToLittleEndian<int32_t>(1 << 20, hugeBmp.data() + 18); // 2^40 pixels claimed
+  qToLittleEndian<int32_t>(1 << 20, hugeBmp.data() + 22);
+  QByteArray brokenHeader = EncodeBmp(TwoTone(4, 4));
+  qToLittleEndian<uint32_t>(7, brokenHeader.data() + 14); // no BMP header has 7 bytes
+  const QByteArray head = good.left(zlibAt);
+  const QByteArray id = RecordBuilder().I32(1).Bytes();
+  struct TCase {
+    const char* What;
+    QByteArray Picture; // what follows the corners
+    int Version;
+  };
+  const TCase cases[] = {
+      {"length beyond the data", framed(1 << 30, EncodeBmp(TwoTone(16, 16))) + id, 70},
+      {"absurd picture size", framed(int32_t(hugeBmp.size()), hugeBmp) + id, 70},
+      {"not a BMP", framed(10, "0123456789") + id, 70},
+      {"JPEG garbage", RecordBuilder().U8(1).I32(5).Raw("abcde").Bytes(), 65},
+      {"BMP of an unknown form", RecordBuilder().U8(0).Raw(brokenHeader).Bytes(), 60},
+  };
+  TLoetpunkt after;
+  after.Centre = {7, 7};
+  for (const TCase& c : cases) {
+    TFileVersionScope scope(c.Version);
+    const QByteArray list =
+        RecordBuilder().I32(1).Raw(head).Raw(c.Picture).Raw(Written(after)).Bytes();
+    TStreamReader stream(list);
+    TElementList elements;
+    ReadElementList(stream, elements, {});
+    ASSERT_EQ(elements.size(), 2u) << c.What;
+    EXPECT_TRUE(stream.AtEnd()) << c.What;
+    EXPECT_EQ(stream.Notes.PicturesKept, 1) << c.What;
+    const auto& kept = static_cast<const TPixelBitmap&>(*elements[0]);
+    EXPECT_FALSE(kept.Picture.CanShow()) << c.What;
+    EXPECT_TRUE(kept.Picture.Image().isNull()) << c.What;
+    // Written back unchanged: in a current record, exactly as read.
+    TFileVersionScope current(70);
+    const QByteArray written = Written(kept);
+    if (c.Version == 70) {
+      EXPECT_EQ(written, head + c.Picture) << c.What;
+    }
+    const TElementPtr again = ReadOne(written, 70);
+    EXPECT_EQ(Written(*again), written) << c.What;
+    // Drawn as a framed placeholder: a frame with its diagonals on grey.
+    View().ZoomX = View().ZoomY = 4;
+    QImage image(80, 80, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+      QPainter painter(&image);
+      kept.Draw(painter);
+    }
+    EXPECT_EQ(image.pixel(10, 30), qRgb(224, 224, 224)) << c.What;
+    EXPECT_EQ(image.pixel(32, 32), qRgb(0, 0, 0)) << c.What;
+  }
 }
 
 TEST_F(DotsAndBitmaps, DrawsThePictureInItsBoxMirroredOrHatched) {

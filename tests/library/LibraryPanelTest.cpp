@@ -3,6 +3,7 @@
 
 #include "../app/Form1TestSupport.h"
 
+#include "BauteilEditor.h"
 #include "Bibo.h"
 #include "CommandTable.h"
 #include "LibraryChildPanel.h"
@@ -10,6 +11,7 @@
 #include "LibraryEntries.h"
 #include "LibraryPanel.h"
 #include "LibrarySearchBox.h"
+#include "SelectionBox.h"
 #include "StarterSymbols.h"
 
 #include <QAction>
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QToolButton>
 #include <cmath>
@@ -144,6 +147,90 @@ TEST_F(LibraryPanel, DraggedEntryLandsOnThePageGridAndAsksForItsValue) {
   PressAndDrag(resistor);
   ASSERT_EQ(page.Page().Elements.size(), before + 2);
   EXPECT_EQ(static_cast<TBauteil&>(*page.Page().Elements.back()).Number, 2);
+}
+
+// Where the component's reference point lies from the top left of its first drawn element.
+TFloatPoint ReferenceInBody(const TBauteil& component) {
+  const TFloatRect first = component.Body.Children.front()->GetBounds();
+  const TFloatPoint insertion = component.InsertionPoint();
+  return {insertion.X - first.Left, insertion.Y - first.Top};
+}
+
+TEST_F(LibraryPanel, ComponentEditorChangesTheEntryItsFileAndTheNextDrop) {
+  StartWithLibrary();
+  Panel().LoadPage(PageNamed(QStringLiteral("Passive Bauteile")));
+  const int resistor = EntryWithCaption(QStringLiteral("Widerstand"));
+  ASSERT_GE(resistor, 0);
+  View().SelectEntry(resistor);
+  const size_t drawn = View().Entries()[resistor]->Body.Children.size();
+  const TFloatPoint before = ReferenceInBody(*View().Entries()[resistor]);
+
+  // "Editor..." in the dialog: a line is drawn and the reference point dragged two grid
+  // steps to the right with the mouse, then OK.
+  float step = 0;
+  Prompts.ComponentAnswer = [](const TComponentDialogRequest& request) {
+    EXPECT_TRUE(request.OpenEditor(request.Fields));
+    return std::optional(TComponentDialogAnswer{request.Fields, 0, true});
+  };
+  Prompts.ComponentEditorRun = [&](TBauteilEditor& editor) {
+    editor.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    editor.FitPage();
+    TEditor& page = editor.EditorPage();
+    step = float(page.Page().GridPitch);
+    const TFloatPoint marker = page.Marker().Position;
+    page.PushUndo();
+    auto line = std::make_unique<TPolyline>();
+    line->Points = {{marker.X, marker.Y + 100}, {marker.X + 200, marker.Y + 100}};
+    page.Page().Elements.push_back(std::move(line));
+
+    page.ApplyMapping();
+    const QPointF from = page.Mapping().ToDevice(marker);
+    const QPointF to = page.Mapping().ToDevice({marker.X + 2 * step, marker.Y});
+    const auto mouse = [&](QEvent::Type type, QPointF at, Qt::MouseButton button,
+                           Qt::MouseButtons buttons) {
+      QMouseEvent event(type, at, page.mapToGlobal(at), button, buttons, {});
+      QApplication::sendEvent(&page, &event);
+    };
+    mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
+    mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(page.Marker().Position, (TFloatPoint{marker.X + 2 * step, marker.Y}));
+    EXPECT_TRUE(SelectedElements(page.Page().Elements).empty()) << "the press selected nothing";
+    editor.Commands().Action(TCommandId::EditorOk).trigger();
+    return editor.Accepted();
+  };
+  Panel().EditEntry();
+
+  const auto expectChanged = [&](const TBauteil& component, const char* where) {
+    EXPECT_EQ(component.Body.Children.size(), drawn + 1) << where;
+    const TFloatPoint after = ReferenceInBody(component);
+    EXPECT_NEAR(after.X, before.X + 2 * step, 0.01) << where;
+    EXPECT_NEAR(after.Y, before.Y, 0.01) << where;
+  };
+  ASSERT_GE(EntryWithCaption(QStringLiteral("Widerstand")), 0);
+  expectChanged(*View().Entries()[EntryWithCaption(QStringLiteral("Widerstand"))], "view");
+  TPageData onDisk;
+  ASSERT_FALSE(LoadLibraryPage(Panel().Pages()[Panel().CurrentPageIndex()].Path, onDisk));
+  const TBauteil* stored = nullptr;
+  for (const TElementPtr& element : onDisk.Elements)
+    if (static_cast<const TBauteil&>(*element).LibraryCaption == "Widerstand")
+      stored = static_cast<const TBauteil*>(element.get());
+  ASSERT_TRUE(stored);
+  expectChanged(*stored, "file");
+
+  // A fresh drop lands with its new reference point on the page's grid.
+  TEditor& page = Page();
+  page.Events.OnAskValue = [](TEditor&, TBauteil&) {};
+  View().RunDrag = [&](QMimeData* data) { DragOver(page, data, {{100, 100}, {137, 181}}, false); };
+  PressAndDrag(EntryWithCaption(QStringLiteral("Widerstand")));
+  auto& placed = static_cast<TBauteil&>(*page.Page().Elements.back());
+  ASSERT_EQ(placed.Kind, ekBauteil);
+  expectChanged(placed, "drop");
+  const float grid = float(page.Page().GridPitch);
+  EXPECT_EQ(std::fmod(placed.InsertionPoint().X, grid), 0.f);
+  EXPECT_EQ(std::fmod(placed.InsertionPoint().Y, grid), 0.f);
 }
 
 TEST_F(LibraryPanel, DragThatLeavesThePageLeavesNothingBehind) {
