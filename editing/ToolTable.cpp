@@ -6,8 +6,8 @@
 #include "MeasureTool.h"
 #include "PlacingTool.h"
 #include "SelectTool.h"
-#include "TextTool.h"
 #include "SpecialFormTool.h"
+#include "TextTool.h"
 #include "ToolTexts.h"
 #include "ZoomTool.h"
 
