@@ -161,6 +161,9 @@ void TForm1::ConnectPropertyDialogs(TDialogPrompts& dialogs) {
                             parent);
     return dialog.exec() == QDialog::Accepted ? std::optional(dialog.Text()) : std::nullopt;
   };
+  dialogs.PropertyDialogBoxes().OnFillTargets = [this](QMenu& menu, const TText* edited) {
+    AddLinkTargetPages(menu, DocPages->Model().Document(), edited);
+  };
 }
 
 void TForm1::PropertiesChanged() {

@@ -121,6 +121,14 @@ void TLinkCommands::GoToElement(int pageIndex, TElement& element) {
   Window.RefreshCommands();
 }
 
+void AddLinkTargetPages(QMenu& menu, const TDocument& document, const TText* edited) {
+  for (const TLinkTargetPage& page : LinkTargetMenu(document, edited)) {
+    QMenu* pageMenu = menu.addMenu(page.Caption);
+    for (const TLinkTargetItem& item : page.Items)
+      pageMenu->addAction(item.Caption);
+  }
+}
+
 void ClearMenu(QMenu& menu) {
   menu.clear();
   for (QMenu* submenu : menu.findChildren<QMenu*>(Qt::FindDirectChildrenOnly))

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QMenu;
+class TDocument;
 class TEditor;
 class TElement;
 class TForm1;
@@ -54,3 +55,7 @@ private:
 // Removes the menu's items and the submenus made for them, for menus built anew on each
 // opening.
 void ClearMenu(QMenu& menu);
+
+// Adds a submenu per page holding targets that `edited` may link to, for the text dialog's
+// target menu: each item's caption starts with the name to link to, up to " | ".
+void AddLinkTargetPages(QMenu& menu, const TDocument& document, const TText* edited);

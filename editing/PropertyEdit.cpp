@@ -182,7 +182,6 @@ bool ReplacePicture(TToolPage& page, TPixelBitmap& bitmap, TPropertyPrompts& pro
   page.HideNodeHandles();
   page.HideSizeHandles();
   Rewrite(page, bitmap, [&](TElement&) {
-    bitmap.Bmp = loaded.Bmp;
     bitmap.Picture = loaded.Picture;
     bitmap.Points = loaded.Points;
     bitmap.PictureID = loaded.PictureID;

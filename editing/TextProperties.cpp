@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TextProperties.h"
 
+#include "ComponentEditSession.h"
+
 #include "ElementSettings.h"
 #include "Geometry.h"
 #include "Kontakt.h"
@@ -77,17 +79,6 @@ void TakeTextPreset(const TTextFields& fields, const TText& text, int language) 
     settings.ValueFont = font;
   else
     settings.IdentifierFont = font;
-}
-
-QString ValuePlaceholder(int language) {
-  switch (language) {
-  case 1:
-    return QStringLiteral("[Value]");
-  case 2:
-    return QStringLiteral("[Valeur]");
-  default:
-    return QStringLiteral("[Wert]");
-  }
 }
 
 QString NewTextDialogCaption(int language) {

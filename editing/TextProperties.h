@@ -56,8 +56,6 @@ TTextFont FontOfFields(const TTextFields& fields);
 // The fields' font becomes the preset of the text's kind: text labels, contacts, component
 // values (a text "[Wert]" in the user's language) or component identifiers.
 void TakeTextPreset(const TTextFields& fields, const TText& text, int language);
-// The placeholder of a component's value in the language.
-QString ValuePlaceholder(int language);
 // The text of a text dialog opened for a new label: "Text..." ("Texte..." in French).
 QString NewTextDialogCaption(int language);
 // The fields of a new label in the font of a preset.

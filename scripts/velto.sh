@@ -72,10 +72,11 @@ case "$cmd" in
     install_missing
     check_format
     build_all
-    # CI also runs every fuzz target for a minute; VELTO_FUZZ_SECONDS asks for it anywhere.
+    # CI also runs every fuzz target for 40 seconds, which keeps the whole run well under half
+    # an hour as the build grows; VELTO_FUZZ_SECONDS asks for it anywhere.
     fuzz_seconds="${VELTO_FUZZ_SECONDS:-}"
     if [ -z "$fuzz_seconds" ] && [ "${CI:-}" = "true" ]; then
-      fuzz_seconds=60
+      fuzz_seconds=40
     fi
     if [ -n "$fuzz_seconds" ] && [ "$fuzz_seconds" != 0 ]; then
       "$root/fuzz/run.sh" "$fuzz_seconds"

@@ -159,9 +159,7 @@ TEST_F(MainWindowInput, ModeButtonsChooseTheToolAndShowItsHelp) {
   for (const TModeButton& mode : ModeButtons()) {
     QAbstractButton* button = window.ModeBar().Button(mode.Tool);
     ASSERT_TRUE(button);
-    // Only the tools still to be written are hidden: special forms and measuring.
-    EXPECT_EQ(button->isHidden(), mode.Tool == tmSpecialForm || mode.Tool == tmMeasure);
-    if (button->isHidden()) continue;
+    EXPECT_FALSE(button->isHidden()) << mode.Tag;
     // Away from the dimension button's corner, where its menu opens.
     QTest::mouseClick(button, Qt::LeftButton, {}, {5, 5});
     EXPECT_EQ(Page().ToolMode, mode.Tool) << mode.Tag;

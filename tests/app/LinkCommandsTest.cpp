@@ -5,6 +5,7 @@
 #include "CommandTable.h"
 #include "DocumentPages.h"
 #include "LinkCommands.h"
+#include "LinkSearch.h"
 
 #include <QFile>
 #include <QMenu>
@@ -158,5 +159,23 @@ TEST_F(LinkCommands, TheTargetMenuOffersTheTargetsOfEveryPage) {
   EXPECT_FALSE(Window->Links().FillTargetMenu(menu, Doc->Motor, false, [](const QString&) {}));
   EXPECT_TRUE(menu.actions().isEmpty());
   EXPECT_EQ(Prompts.Told, QStringList{"Es sind keine möglichen Ziele definiert."});
+}
+
+// The text dialog takes the name to link to from an item's caption, up to " | ".
+TEST(LinkTargetPages, EveryItemStartsWithTheNameItLinksTo) {
+  TRelationDocument d;
+  QMenu menu;
+  AddLinkTargetPages(menu, d.Document, nullptr);
+  const std::vector<TLinkTargetPage> pages = LinkTargetMenu(d.Document, nullptr);
+  ASSERT_FALSE(pages.empty());
+  ASSERT_EQ(menu.actions().size(), qsizetype(pages.size()));
+  for (size_t p = 0; p < pages.size(); ++p) {
+    const QMenu* pageMenu = menu.actions()[qsizetype(p)]->menu();
+    ASSERT_TRUE(pageMenu);
+    ASSERT_EQ(pageMenu->actions().size(), qsizetype(pages[p].Items.size()));
+    for (size_t i = 0; i < pages[p].Items.size(); ++i)
+      EXPECT_EQ(pageMenu->actions()[qsizetype(i)]->text().section(QStringLiteral(" | "), 0, 0),
+                pages[p].Items[i].Name);
+  }
 }
 } // namespace

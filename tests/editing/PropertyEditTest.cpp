@@ -228,16 +228,16 @@ TEST_F(PropertyEdit, ABitmapTakesAnotherPictureAtItsCornerOrStaysAsItWas) {
   ASSERT_TRUE(made->LoadFromImage(old));
   made->MoveBy({50, 60});
   TPixelBitmap& bitmap = static_cast<TPixelBitmap&>(Page.AppendElement(std::move(made)));
-  const QByteArray before = bitmap.Bmp;
+  const TStoredPicture before = bitmap.Picture;
 
   Prompts.PictureFiles = {junk, good};
   EXPECT_FALSE(ReplacePicture(Page, bitmap, Prompts));
   EXPECT_EQ(Prompts.PictureFailures, 1);
-  EXPECT_EQ(bitmap.Bmp, before);
+  EXPECT_TRUE(bitmap.Picture.SameAs(before));
   EXPECT_EQ(Page.Pushes, 0);
 
   ASSERT_TRUE(ReplacePicture(Page, bitmap, Prompts));
-  EXPECT_EQ(bitmap.Picture.size(), QSize(30, 20));
+  EXPECT_EQ(bitmap.PictureSize(), QSize(30, 20));
   EXPECT_EQ(bitmap.Points.front(), (TFloatPoint{50, 60}));
   EXPECT_NEAR(bitmap.Points[2].X - bitmap.Points[0].X, 76.2, 0.01);
   EXPECT_EQ(Page.Pushes, 1);

@@ -36,10 +36,10 @@ protected:
   TFakePropertyPrompts Prompts;
 };
 
-TEST_F(PropertyTools, EveryModeBarToolButSpecialFormsAndMeasuringIsWritten) {
+TEST_F(PropertyTools, EveryModeBarToolIsWritten) {
   for (const TToolRow& row : StandardTools().Buttons()) {
     SCOPED_TRACE(int(row.Tool));
-    EXPECT_EQ(bool(row.Make), row.Tool != tmSpecialForm && row.Tool != tmMeasure);
+    EXPECT_TRUE(bool(row.Make));
   }
 }
 
