@@ -35,6 +35,7 @@ void BM_WriteDocument(benchmark::State& state) {
     benchmark::DoNotOptimize(data.constData());
   }
   state.SetBytesProcessed(bytes);
+  state.SetLabel("target: a whole conversion, read and write, >= 200 MB/s");
 }
 BENCHMARK(BM_WriteDocument)->Unit(benchmark::kMillisecond);
 
@@ -46,6 +47,7 @@ void BM_ReadDocument(benchmark::State& state) {
     benchmark::DoNotOptimize(document.Pages.data());
   }
   state.SetBytesProcessed(int64_t(state.iterations()) * data.size());
+  state.SetLabel("target: a whole conversion, read and write, >= 200 MB/s");
 }
 BENCHMARK(BM_ReadDocument)->Unit(benchmark::kMillisecond);
 } // namespace

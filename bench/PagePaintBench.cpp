@@ -96,6 +96,7 @@ void Paint(benchmark::State& state, double zoom, QRect clip) {
     drawn = painter.Paint(canvas, options);
   }
   state.counters["drawn"] = drawn;
+  state.SetLabel("target <= 16 ms");
   for (const TElementPtr& element : page.Elements)
     element->OnRestoreMapping = nullptr;
 }

@@ -14,7 +14,9 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 constexpr int ElementCount = 20000;
@@ -78,40 +80,114 @@ struct TBench {
   }
 };
 
+// Made after the application and destroyed before it (in main): widgets must not outlive it.
+std::unique_ptr<TBench> TheBench;
+
 TBench& Bench() {
-  static TBench bench;
-  return bench;
+  if (!TheBench) TheBench = std::make_unique<TBench>();
+  return *TheBench;
+}
+
+// Selects the top-left quarter of the page with a frame, as the user does.
+void SelectQuarter(TBench& bench) {
+  bench.Editor->DeselectAll();
+  bench.Drag({-2, -2}, bench.QuarterCorner() - QPointF(1, 1), 4);
 }
 
 void BM_FrameSelectQuarter(benchmark::State& state) {
   TBench& bench = Bench();
   const QPointF corner = bench.QuarterCorner();
   for (auto _ : state) {
+    state.PauseTiming();
     bench.Editor->DeselectAll();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
     bench.Drag({-2, -2}, corner - QPointF(1, 1), 4);
   }
   state.counters["selected"] = SelectedCount(bench.Editor->Page().Elements);
+  state.SetLabel("target <= 16 ms");
 }
 BENCHMARK(BM_FrameSelectQuarter)->Unit(benchmark::kMillisecond);
 
-// A drag of ten steps there and one back, with the paints of every step, so that every run
-// starts from the same page.
-void BM_MoveQuarter(benchmark::State& state) {
+// One drag of the selected quarter over ten pointer moves, with the paints of every step;
+// the figure is per step. Between repetitions the move is undone and the quarter selected
+// again, untimed, so that every repetition drags the same 5,000 elements from the same place.
+void BM_MoveQuarterStep(benchmark::State& state) {
+  constexpr int Steps = 10;
   TBench& bench = Bench();
-  const QPointF corner = bench.QuarterCorner();
-  bench.Editor->DeselectAll();
-  bench.Drag({-2, -2}, corner - QPointF(1, 1), 4);
   // A point on one of the selected squares.
   const float zoom = bench.Editor->Zoom();
   const QPointF on(23.5 * zoom, 5 * zoom);
   const QPointF away(on.x() + 40, on.y() + 30);
+  size_t selected = 0;
   for (auto _ : state) {
-    bench.Drag(on, away, 10);
-    bench.Drag(away, on, 10);
+    state.PauseTiming();
+    SelectQuarter(bench);
+    selected = SelectedCount(bench.Editor->Page().Elements);
+    state.ResumeTiming();
+    bench.Drag(on, away, Steps);
+    state.PauseTiming();
+    bench.Editor->Undo();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
   }
-  state.counters["selected"] = SelectedCount(bench.Editor->Page().Elements);
+  state.counters["selected"] = static_cast<double>(selected);
+  // Seconds per pointer move, printed with a milli prefix.
+  state.counters["per_step"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * Steps,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.SetLabel("target <= 16 ms per step");
 }
-BENCHMARK(BM_MoveQuarter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoveQuarterStep)->Unit(benchmark::kMillisecond);
+
+// Repaints where the drawing did not change: the visible part exposed again (an overlay
+// moved over it), the pointer moving over the page, a scroll of a few pixels.
+void BM_RepaintUnchanged(benchmark::State& state) {
+  TBench& bench = Bench();
+  bench.Editor->DeselectAll();
+  QCoreApplication::processEvents();
+  QWidget& canvas = *bench.Editor;
+  const QRect visible(QPoint(0, 0), bench.Editor->ClientSize());
+  for (auto _ : state)
+    canvas.repaint(visible);
+  state.SetLabel("target <= 5 ms");
+}
+BENCHMARK(BM_RepaintUnchanged)->Unit(benchmark::kMillisecond);
+
+void BM_PointerMove(benchmark::State& state) {
+  TBench& bench = Bench();
+  const QPointF a(400, 300), b(420, 310);
+  bool there = false;
+  for (auto _ : state) {
+    bench.Mouse(QEvent::MouseMove, there ? a : b, Qt::NoButton);
+    there = !there;
+  }
+  state.SetLabel("target <= 5 ms");
+}
+BENCHMARK(BM_PointerMove)->Unit(benchmark::kMillisecond);
+
+void BM_ScrollFewPixels(benchmark::State& state) {
+  TBench& bench = Bench();
+  // At zoom 1 the page is larger than the window and can scroll.
+  bench.Editor->SetZoom(1);
+  QCoreApplication::processEvents();
+  QScrollBar& horizontal = *bench.Box.horizontalScrollBar();
+  QScrollBar& vertical = *bench.Box.verticalScrollBar();
+  horizontal.setValue(horizontal.maximum() / 2);
+  vertical.setValue(vertical.maximum() / 2);
+  QCoreApplication::processEvents();
+  int step = 4;
+  for (auto _ : state) {
+    horizontal.setValue(horizontal.value() + step);
+    vertical.setValue(vertical.value() + step);
+    QCoreApplication::processEvents();
+    step = -step;
+  }
+  bench.Editor->ZoomPage();
+  QCoreApplication::processEvents();
+  state.SetLabel("target <= 5 ms");
+}
+BENCHMARK(BM_ScrollFewPixels)->Unit(benchmark::kMillisecond);
 
 // The frame's test alone, without the canvas.
 void BM_ElementsInFrame(benchmark::State& state) {
@@ -133,5 +209,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  TheBench.reset();
   return 0;
 }

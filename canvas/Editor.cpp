@@ -40,7 +40,7 @@ TEditor::TEditor(TPageData* page, QWidget* parent, TCanvasServices services)
       PropertyDialogs(services.Properties), ElementPrompts(services.PropertyPrompts),
       EditCommands(*this, services.Prompts ? services.Prompts : OwnedPrompts.get()),
       PageMenu(new TPageContextMenu(*this)), NodesMenu(new TNodeMenu(*this)),
-      OverlayLayer([this](const QRect& r) { update(r); }) {
+      OverlayLayer([this](const QRect& r) { QWidget::update(r); }) {
   // The canvas paints every pixel of the page itself.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
@@ -167,7 +167,6 @@ void TEditor::paintEvent(QPaintEvent* event) {
   QPainter canvas(this);
   TPagePaintOptions options;
   options.Mapping = ScreenMapping();
-  options.Clip = event->rect();
   options.FormSheetOnly = Layer == 1;
   options.GreyBackground = Layer == 1 || ReferencePointMode;
   options.Grid = EditorSettings().GridContrast > 0;
@@ -175,10 +174,48 @@ void TEditor::paintEvent(QPaintEvent* event) {
   options.SkipSelected = (ToolMode == tmPlacing && DraggingPlaced) || SelectionHidden;
   ++PaintCount.Paints;
   PaintCount.PixelsPainted += qint64(event->rect().width()) * event->rect().height();
-  PaintCount.ElementsDrawn += TPagePainter(*PageData, EditorSettings()).Paint(canvas, options);
-  PaintEditorMarks(canvas);
+  const auto drawPage = [&](QPainter& target, const QRegion& region) {
+    TPagePaintOptions clipped = options;
+    clipped.Clip = region.boundingRect();
+    // Pixels beyond the page's rounded edge are not the page's, but must not stay undefined.
+    target.fillRect(clipped.Clip, palette().window());
+    PaintCount.ElementsDrawn += TPagePainter(*PageData, EditorSettings()).Paint(target, clipped);
+    PaintEditorMarks(target);
+  };
+  if (!PageCache.Paint(canvas, event->region(), size(), devicePixelRatioF(), options, drawPage))
+    drawPage(canvas, event->region());
   ApplyMapping(canvas);
   OverlayLayer.Paint(canvas, event->rect());
+}
+
+void TEditor::update() {
+  PageCache.Invalidate(rect());
+  QWidget::update();
+}
+
+void TEditor::update(const QRect& rect) {
+  PageCache.Invalidate(rect);
+  QWidget::update(rect);
+}
+
+void TEditor::update(const QRegion& region) {
+  PageCache.Invalidate(region);
+  QWidget::update(region);
+}
+
+void TEditor::repaint() {
+  PageCache.Invalidate(rect());
+  QWidget::repaint();
+}
+
+void TEditor::repaint(const QRect& rect) {
+  PageCache.Invalidate(rect);
+  QWidget::repaint(rect);
+}
+
+void TEditor::repaint(const QRegion& region) {
+  PageCache.Invalidate(region);
+  QWidget::repaint(region);
 }
 
 void TEditor::PaintEditorMarks(QPainter& canvas) {

@@ -10,6 +10,7 @@
 #include "MagnetLineCommands.h"
 #include "MagnetLines.h"
 #include "OverlayLayer.h"
+#include "PageCache.h"
 #include "PageMapping.h"
 #include "PrintSettings.h"
 #include "ReferenceMarker.h"
@@ -278,6 +279,15 @@ public:
   };
   TPaintCount PaintCount;
 
+  // QWidget's repaints, hidden: whoever asks the canvas to repaint has changed the page
+  // there, so the held picture of the page is drawn again. Overlays repaint past them.
+  void update();
+  void update(const QRect& rect);
+  void update(const QRegion& region);
+  void repaint();
+  void repaint(const QRect& rect);
+  void repaint(const QRegion& region);
+
   // Grid snapping of points and offsets; Ctrl or grid snap off give whole units only.
   TFloatPoint SnapToGrid(TFloatPoint point, Qt::KeyboardModifiers modifiers) const override;
   TFloatPoint SnapOffsetToGrid(TFloatPoint offset, Qt::KeyboardModifiers modifiers) const override;
@@ -407,6 +417,7 @@ private:
   TNodeMenu* NodesMenu;
   std::optional<TPageMapping> ForeignMapping;
   TOverlayLayer OverlayLayer;
+  TPageCache PageCache;
   // Scroll changes made by the canvas itself report the rulers once, when done.
   int OwnScrolling = 0;
 

@@ -48,6 +48,7 @@ void TEditor::StartPlacing() {
 
 void TEditor::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
+  PageCache.Release();
   // The page is left while elements hang on the pointer (another page was chosen): they
   // would hang there unseen, so they go as with Esc.
   if (ToolMode == tmPlacing && DraggingPlaced) CancelPlacing();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace {
 // How far around each moving connection point targets are looked for, in units: the largest
@@ -40,22 +41,101 @@ bool SnapAmong(const TSnapTargets& targets, const std::vector<TElement*>& candid
   return false;
 }
 
-std::vector<TElement*> Candidates(const TSnapTargets& targets, const TFloatRect* area) {
+std::vector<TElement*> Candidates(const TSnapTargets& targets, const TFloatRect* area,
+                                  std::vector<TFloatRect>* boxes = nullptr) {
   std::vector<TElement*> found;
   if (!targets.Elements) return found;
   const TElementList& elements = *targets.Elements;
   for (size_t i = 0; i < elements.size(); ++i) {
     TElement& element = *elements[i];
     if (!IsTarget(targets, element, i + 1 == elements.size())) continue;
-    if (area) {
-      const TFloatRect box = element.GetBounds();
-      if (box.Right < area->Left || box.Left > area->Right || box.Bottom < area->Top ||
-          box.Top > area->Bottom)
-        continue;
-    }
+    const TFloatRect box = area || boxes ? element.GetBounds() : TFloatRect{};
+    if (area && (box.Right < area->Left || box.Left > area->Right || box.Bottom < area->Top ||
+                 box.Top > area->Bottom))
+      continue;
     found.push_back(&element);
+    if (boxes) boxes->push_back(box);
   }
   return found;
+}
+
+// The targets sorted into square cells by where they could catch a point, so that a moving
+// selection of thousands of points asks each point's few neighbours rather than every target.
+// A point is caught only within the nearness tolerance of a target's box (rounding adds a
+// unit), so a target is filed in every cell its box grown by that much meets.
+class TTargetGrid {
+public:
+  TTargetGrid(const std::vector<TFloatRect>& boxes, const TFloatRect& area) {
+    Left = area.Left - Reach;
+    Top = area.Top - Reach;
+    const float width = area.Right - area.Left + 2 * Reach;
+    const float height = area.Bottom - area.Top + 2 * Reach;
+    Cell = std::max({2 * Reach, width / MaxCells, height / MaxCells});
+    Columns = static_cast<int>(width / Cell) + 1;
+    Rows = static_cast<int>(height / Cell) + 1;
+    Cells.resize(static_cast<size_t>(Columns) * Rows);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      const TFloatRect& b = boxes[i];
+      const int c0 = Column(b.Left - Reach), c1 = Column(b.Right + Reach);
+      const int r0 = Row(b.Top - Reach), r1 = Row(b.Bottom + Reach);
+      const int index = static_cast<int>(i);
+      if ((c1 - c0 + 1) * (r1 - r0 + 1) > MaxCellsPerTarget) {
+        Everywhere.push_back(index);
+        continue;
+      }
+      for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c)
+          Cells[static_cast<size_t>(r) * Columns + c].push_back(index);
+    }
+  }
+
+  // The targets that could catch the point, in list order.
+  const std::vector<int>& Near(TFloatPoint p) {
+    Found.clear();
+    const float x = (p.X - Left) / Cell, y = (p.Y - Top) / Cell;
+    if (x >= 0 && y >= 0 && x < Columns && y < Rows) {
+      const std::vector<int>& cell =
+          Cells[static_cast<size_t>(static_cast<int>(y)) * Columns + static_cast<int>(x)];
+      std::merge(cell.begin(), cell.end(), Everywhere.begin(), Everywhere.end(),
+                 std::back_inserter(Found));
+      return Found;
+    }
+    return Everywhere;
+  }
+
+private:
+  static constexpr float Reach = SearchReach + 2;
+  static constexpr float MaxCells = 256;
+  static constexpr int MaxCellsPerTarget = 64;
+  float Left = 0, Top = 0, Cell = 1;
+  int Columns = 0, Rows = 0;
+  std::vector<std::vector<int>> Cells;
+  std::vector<int> Everywhere;
+  std::vector<int> Found;
+
+  int Column(float x) const {
+    return std::clamp(static_cast<int>((x - Left) / Cell), 0, Columns - 1);
+  }
+  int Row(float y) const { return std::clamp(static_cast<int>((y - Top) / Cell), 0, Rows - 1); }
+};
+
+// SnapAmong over the targets near the point. Once a landing on a moving point sends the
+// search on from there, the rest of the list is asked as SnapAmong would.
+bool SnapAmongNear(const TSnapTargets& targets, const std::vector<TElement*>& candidates,
+                   const std::vector<int>& near, TFloatPoint& point) {
+  TFloatPoint current = point;
+  for (int index : near) {
+    if (!candidates[index]->SnapToPoint(current)) continue;
+    if (!OnMovingPoint(targets, current)) {
+      point = current;
+      return true;
+    }
+    const std::vector<TElement*> rest(candidates.begin() + index + 1, candidates.end());
+    if (!SnapAmong(targets, rest, current)) return false;
+    point = current;
+    return true;
+  }
+  return false;
 }
 } // namespace
 
@@ -82,13 +162,20 @@ bool SnapOffsetToConnections(const TSnapTargets& targets,
     area = first ? square : UniteRects(area, square);
     first = false;
   }
-  const std::vector<TElement*> candidates = Candidates(targets, &area);
+  std::vector<TFloatRect> boxes;
+  const std::vector<TElement*> candidates = Candidates(targets, &area, &boxes);
   if (candidates.empty()) return false;
+  // Few points among few targets are asked directly; the grid pays off for large moves.
+  constexpr size_t GridFrom = 4096;
+  std::optional<TTargetGrid> grid;
+  if (connections.size() * candidates.size() >= GridFrom) grid.emplace(boxes, area);
   bool fixed = false;
   for (const TFloatPoint* c : connections) {
     TFloatPoint p{c->X + offset.X, c->Y + offset.Y};
     const TFloatPoint before = p;
-    if (!SnapAmong(targets, candidates, p)) continue;
+    const bool snapped = grid ? SnapAmongNear(targets, candidates, grid->Near(p), p)
+                              : SnapAmong(targets, candidates, p);
+    if (!snapped) continue;
     if (!fixed) {
       offset = {p.X - c->X, p.Y - c->Y};
       fixed = true;

@@ -70,10 +70,11 @@ TFloatRect TPolyline::GetBounds() const {
     const float grow = std::max(1, RoundUnit(PenWidth / 2.0));
     r = {r.Left - grow, r.Top - grow, r.Right + grow, r.Bottom + grow};
   }
-  if (Points.size() >= 2) {
+  // The directions cost an arc tangent each; most lines have no ends to widen by.
+  if (Points.size() >= 2 && StartEnd != 0)
     WidenByLineEnd(r, StartEnd, Points.front(), StartDirection(), PenWidth, EndSize);
+  if (Points.size() >= 2 && EndEnd != 0)
     WidenByLineEnd(r, EndEnd, Points.back(), EndDirection(), PenWidth, EndSize);
-  }
   return r;
 }
 

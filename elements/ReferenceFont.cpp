@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace {
 using TFontCache = std::map<QString, std::unique_ptr<TReferenceFont>>;
@@ -17,9 +18,18 @@ TFontCache& Cache() {
   return cache;
 }
 
+// Every measuring asks for its font: the fonts by the name and style texts give, so that a
+// lookup builds no strings and asks no font database.
+using TFontKey = std::pair<QString, int>;
+std::map<TFontKey, const TReferenceFont*>& ByName() {
+  static std::map<TFontKey, const TReferenceFont*> fonts;
+  return fonts;
+}
+
 // Raw fonts hold font engines of the application's font database: they must go before the
 // application does, not at the program's very end.
 void ClearCache() {
+  ByName().clear();
   Cache().clear();
 }
 } // namespace
@@ -60,14 +70,18 @@ bool IsOutlineFontAvailable(const QString& name) {
 }
 
 const TReferenceFont& TReferenceFont::For(const TTextFont& font) {
-  const QString key = FontFamilyFor(font.Name) + QLatin1Char('/') +
-                      QString::number(font.Style & (fsBold | fsItalic));
+  const int style = font.Style & (fsBold | fsItalic);
+  auto& byName = ByName();
+  TFontKey nameKey(font.Name, style);
+  if (const auto known = byName.find(nameKey); known != byName.end()) return *known->second;
+  const QString key = FontFamilyFor(font.Name) + QLatin1Char('/') + QString::number(style);
   TFontCache& cache = Cache();
   auto it = cache.find(key);
   if (it == cache.end()) {
     if (cache.empty()) qAddPostRoutine(ClearCache);
     it = cache.emplace(key, std::unique_ptr<TReferenceFont>(new TReferenceFont(font))).first;
   }
+  byName.emplace(std::move(nameKey), it->second.get());
   return *it->second;
 }
 

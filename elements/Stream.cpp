@@ -95,10 +95,20 @@ void TStreamReader::CheckCount(int64_t count, qsizetype minItemSize, const TUiTe
     throw TReadError(txReadCountTooLarge, what, count, Pos);
 }
 
+namespace {
+// QByteArray::append goes the general way of an insertion; the numbers of a record are
+// written where the array grows, which its geometric growth makes cheap.
+void AppendNumber(QByteArray& bytes, const char* data, qsizetype n) {
+  const qsizetype size = bytes.size();
+  bytes.resize(size + n);
+  std::memcpy(bytes.data() + size, data, static_cast<size_t>(n));
+}
+} // namespace
+
 void TStreamWriter::WriteI32(int32_t v) {
   char b[4];
   qToLittleEndian(v, b);
-  Bytes.append(b, 4);
+  AppendNumber(Bytes, b, 4);
 }
 
 void TStreamWriter::WriteF32(float v) {
@@ -106,7 +116,7 @@ void TStreamWriter::WriteF32(float v) {
   std::memcpy(&bits, &v, 4);
   char b[4];
   qToLittleEndian(bits, b);
-  Bytes.append(b, 4);
+  AppendNumber(Bytes, b, 4);
 }
 
 void TStreamWriter::WriteF64(double v) {
@@ -114,7 +124,7 @@ void TStreamWriter::WriteF64(double v) {
   std::memcpy(&bits, &v, 8);
   char b[8];
   qToLittleEndian(bits, b);
-  Bytes.append(b, 8);
+  AppendNumber(Bytes, b, 8);
 }
 
 void TStreamWriter::WriteShortString(const QString& text, int capacity) {

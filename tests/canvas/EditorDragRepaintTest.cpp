@@ -48,4 +48,31 @@ TEST_F(EditorDragRepaint, MovingOneElementRepaintsOnlyAroundIt) {
   // The line's start went onto the grid and then 70 by 40 units.
   EXPECT_EQ(Selected().front()->GetBounds(), (TFloatRect{370, 130, 380, 130}));
 }
+
+// A repaint where the page did not change (an overlay moved, the canvas was uncovered) copies
+// the painted page; a change the canvas is told of is drawn again, and shows.
+TEST_F(EditorDragRepaint, UnchangedPartsAreCopiedAndChangedPartsDrawnAgain) {
+  Fill(*Editor, Page);
+  Editor->update();
+  QCoreApplication::processEvents();
+  const QRect visible(QPoint(0, 0), Editor->ClientSize());
+  QWidget& widget = *Editor;
+  widget.repaint(visible);
+  const QImage before = Editor->grab(visible).toImage();
+
+  Editor->PaintCount = {};
+  widget.repaint(visible);
+  EXPECT_EQ(Editor->PaintCount.Paints, 1);
+  EXPECT_EQ(Editor->PaintCount.ElementsDrawn, 0);
+  EXPECT_EQ(Editor->grab(visible).toImage(), before);
+
+  // The first line turns red: the canvas is told where, and draws only there again.
+  TElement& first = *Page.Elements.front();
+  first.PenColor = 0x0000FF;
+  Editor->InvalidateElement(first);
+  QCoreApplication::processEvents();
+  EXPECT_GT(Editor->PaintCount.ElementsDrawn, 0);
+  EXPECT_LT(Editor->PaintCount.ElementsDrawn, 20);
+  EXPECT_NE(Editor->grab(visible).toImage(), before);
+}
 } // namespace

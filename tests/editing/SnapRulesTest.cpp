@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ConnectionSnap.h"
 #include "MagnetSnap.h"
+#include "PageMapping.h"
+#include "Polyline.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +25,67 @@ TEST(ConnectionSnap, AngleSnapTurnsThePointerToTheNearestStep) {
     const TFloatPoint p = SnapAngle(c.Pointer, from, c.Tenths);
     EXPECT_NEAR(p.X, c.Snapped.X, 0.01) << c.Tenths << " " << c.Pointer.X;
     EXPECT_NEAR(p.Y, c.Snapped.Y, 0.01) << c.Tenths << " " << c.Pointer.X;
+  }
+}
+
+// A hundred points of a moved selection among a hundred targets and more: the first point
+// that lands near a target, asked bottom of the list first, fixes the offset, and the
+// points that then lie on targets are marked, wherever on the page they are.
+TEST(ConnectionSnap, ALargeMoveSnapsAsTheListOrderSays) {
+  TPageMapping::Uniform(1).Publish(); // nearness: ten units
+  constexpr int Count = 100;
+  auto line = [](std::vector<TFloatPoint> points) {
+    auto element = std::make_unique<TPolyline>();
+    element->Points = std::move(points);
+    return element;
+  };
+  // One short upright wire every 100 units, its top on the x-axis.
+  auto wires = [&](TElementList& list) {
+    for (int i = 0; i < Count; ++i)
+      list.push_back(line({{i * 100.f, 0}, {i * 100.f, 20}}));
+  };
+  struct TCase {
+    const char* Name;
+    // Put below the wires; null for none.
+    std::function<TElementPtr()> Below;
+    TFloatPoint Offset;
+    size_t Markers;
+  };
+  const TCase cases[] = {
+      {"wires alone: every point lands on its wire", nullptr, {-4, 0}, Count},
+      {"a lower wire near the first point wins",
+       [&] {
+         return line({{8, 0}, {8, -20}});
+       },
+       {4, 0},
+       1},
+      {"a long line across the page below all",
+       [&] {
+         std::vector<TFloatPoint> points;
+         for (int i = 0; i < Count; ++i)
+           points.push_back({i * 100.f + 8, 0});
+         return line(points);
+       },
+       {4, 0},
+       Count},
+  };
+  for (const TCase& c : cases) {
+    TElementList elements;
+    if (c.Below) elements.push_back(c.Below());
+    wires(elements);
+    std::vector<TFloatPoint> moving;
+    for (int i = 0; i < Count; ++i)
+      moving.push_back({i * 100.f + 4, 0});
+    std::vector<TFloatPoint*> connections;
+    for (TFloatPoint& p : moving)
+      connections.push_back(&p);
+    TSnapTargets targets;
+    targets.Elements = &elements;
+    TFloatPoint offset{0, 0};
+    std::vector<TFloatPoint> markers;
+    EXPECT_TRUE(SnapOffsetToConnections(targets, connections, offset, markers)) << c.Name;
+    EXPECT_EQ(offset, c.Offset) << c.Name;
+    EXPECT_EQ(markers.size(), c.Markers) << c.Name;
   }
 }
 
