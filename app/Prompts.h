@@ -4,11 +4,11 @@
 #include "ComponentProperties.h"
 #include "EditPrompts.h"
 #include "ExportSettings.h"
+#include "GeneratedShapes.h"
 #include "Inscription.h"
 #include "PageFormat.h"
 #include "PenWidthChange.h"
 #include "PropertyPrompts.h"
-#include "SpecialForms.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 #include "VieleckDlg.h"
 
 #include "EditTexts.h"
-#include "SpecialFormTexts.h"
+#include "GeneratedShapeTexts.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -3,10 +3,10 @@
 
 #include "DimensionTool.h"
 #include "DrawTool.h"
+#include "GeneratedShapeTool.h"
 #include "MeasureTool.h"
 #include "PlacingTool.h"
 #include "SelectTool.h"
-#include "SpecialFormTool.h"
 #include "TextTool.h"
 #include "ToolTexts.h"
 #include "ZoomTool.h"

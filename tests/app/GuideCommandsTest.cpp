@@ -7,12 +7,12 @@
 #include "CommandTable.h"
 #include "ComponentStatusBar.h"
 #include "DocumentFileIO.h"
+#include "GeneratedShapes.h"
 #include "HoverLabel.h"
 #include "ModeToolBar.h"
 #include "Rechteck.h"
 #include "Ruler.h"
 #include "RulerFrame.h"
-#include "SpecialForms.h"
 #include "ToolTable.h"
 
 #include <QAbstractButton>

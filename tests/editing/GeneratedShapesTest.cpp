@@ -3,10 +3,10 @@
 #include "FakeToolPage.h"
 
 #include "Bezier.h"
+#include "GeneratedShapeTool.h"
 #include "Gruppe.h"
 #include "Polygon.h"
 #include "Polyline.h"
-#include "SpecialFormTool.h"
 #include "Text.h"
 
 #include <cmath>

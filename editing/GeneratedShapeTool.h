@@ -2,8 +2,8 @@
 #pragma once
 
 #include "CreationPreview.h"
+#include "GeneratedShapes.h"
 #include "Selector.h"
-#include "SpecialForms.h"
 #include "Tool.h"
 #include "ToolPage.h"
 

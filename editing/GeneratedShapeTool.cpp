@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SpecialFormTool.h"
+#include "GeneratedShapeTool.h"
 
 #include "DrawTool.h"
 #include "Gruppe.h"

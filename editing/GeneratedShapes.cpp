@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SpecialForms.h"
+#include "GeneratedShapes.h"
 
 #include "Bezier.h"
 #include "Gruppe.h"
