@@ -79,6 +79,7 @@ int TPagePainter::PaintOnCanvas(QPainter& canvas, const TPageMapping& mapping, b
 
   TViewState state = View();
   state.OutputMode = true;
+  state.KeepTextOutlines = false;
   TViewStateScope scope(state);
   mapping.Publish();
   canvas.save();

@@ -315,10 +315,11 @@ void TText::DrawGlyphs(QPainter& canvas, TColor color) const {
                                     Outlines.DescentOffset);
   QPainterPath path;
   path.setFillRule(Qt::WindingFill);
-  for (const QPolygonF& polygon : Outlines.Polygons) {
+  for (size_t c = 0; c < Outlines.ContourCount(); ++c) {
+    const std::span<const QPointF> contour = Outlines.Contour(c);
     QPolygonF device;
-    device.reserve(polygon.size());
-    for (QPointF glyphPoint : polygon) {
+    device.reserve(static_cast<qsizetype>(contour.size()));
+    for (QPointF glyphPoint : contour) {
       const QPointF page = placement.Place(glyphPoint);
       const QPointF d(page.x() * view.ZoomX + view.OriginX, page.y() * view.ZoomY + view.OriginY);
       if (!std::isfinite(d.x()) || !std::isfinite(d.y())) return;
@@ -378,6 +379,10 @@ void TText::Draw(QPainter& canvas) const {
   } else {
     DrawGlyphs(canvas, color);
     DrawLinkMarks(canvas, color);
+  }
+  if (!View().KeepTextOutlines) {
+    Outlines = {};
+    OutlinesDirty = true;
   }
   canvas.restore();
   RestoreMapping(canvas);
@@ -452,13 +457,14 @@ void TText::WriteSvgOutlines(TSVG& svg) const {
                  .Fill = true,
                  .StrokeColor = Font.Color,
                  .FillColor = Font.Color});
-  for (const QPolygonF& polygon : Outlines.Polygons) {
-    if (polygon.isEmpty()) continue;
-    svg.MoveTo(placed(polygon.front()));
+  for (size_t c = 0; c < Outlines.ContourCount(); ++c) {
+    const std::span<const QPointF> contour = Outlines.Contour(c);
+    if (contour.empty()) continue;
+    svg.MoveTo(placed(contour.front()));
     std::vector<QPoint> rest;
-    rest.reserve(polygon.size());
-    for (qsizetype i = 1; i < polygon.size(); ++i)
-      rest.push_back(placed(polygon[i]));
+    rest.reserve(contour.size());
+    for (size_t i = 1; i < contour.size(); ++i)
+      rest.push_back(placed(contour[i]));
     svg.LineTo(rest);
     svg.ClosePath();
   }

@@ -18,16 +18,21 @@ QPointF CubicAt(QPointF p0, QPointF c1, QPointF c2, QPointF p3, double t) {
 // the pen position and mapped by the box's glyph transform. Quadratic pieces arrive as
 // exactly raised cubics, which take the same points at the same t.
 void AddGlyph(const QPainterPath& path, double penX, const TGlyphTransform& m,
-              std::vector<QPolygonF>& polygons) {
-  QPolygonF contour;
+              TTextOutlines& outlines) {
+  std::vector<QPointF>& points = outlines.Points;
+  size_t contourStart = points.size();
   QPointF last;
   auto add = [&](QPointF glyphPoint) {
-    contour << m.Map(glyphPoint.x() + penX, -glyphPoint.y());
+    points.push_back(m.Map(glyphPoint.x() + penX, -glyphPoint.y()));
     last = glyphPoint;
   };
+  // Contours of fewer than three points enclose nothing and are dropped.
   auto finish = [&] {
-    if (contour.size() >= 3) polygons.push_back(contour);
-    contour.clear();
+    if (points.size() - contourStart >= 3)
+      outlines.ContourEnds.push_back(static_cast<uint32_t>(points.size()));
+    else
+      points.resize(contourStart);
+    contourStart = points.size();
   };
   for (int i = 0; i < path.elementCount(); ++i) {
     const QPainterPath::Element e = path.elementAt(i);
@@ -40,7 +45,11 @@ void AddGlyph(const QPainterPath& path, double penX, const TGlyphTransform& m,
       add(e);
       break;
     case QPainterPath::CurveToElement: {
-      if (i + 2 >= path.elementCount()) return;
+      if (i + 2 >= path.elementCount()) {
+        // A damaged glyph keeps only its finished contours.
+        points.resize(contourStart);
+        return;
+      }
       const QPointF p0 = last, c1 = e, c2 = path.elementAt(i + 1), p3 = path.elementAt(i + 2);
       for (int step = 1; step <= CurveSteps; ++step)
         add(CubicAt(p0, c1, c2, p3, double(step) / CurveSteps));
@@ -62,9 +71,11 @@ TTextOutlines TTextOutlines::Build(const QString& shown, const TTextFont& font, 
   TTextOutlines outlines;
   double penX = firstCharA < 0 ? -firstCharA : 0;
   for (QChar c : shown) {
-    AddGlyph(reference.Outline(c), penX, m, outlines.Polygons);
+    AddGlyph(reference.Outline(c), penX, m, outlines);
     penX += reference.Abc(c).Advance();
   }
+  outlines.Points.shrink_to_fit();
+  outlines.ContourEnds.shrink_to_fit();
   outlines.DescentOffset = reference.Descent() * std::cos(box.Skew()) *
                            Distance(box.C[0], box.C[3]) / TReferenceFont::CellHeight;
   return outlines;

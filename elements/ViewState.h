@@ -20,6 +20,9 @@ struct TViewState {
   bool ComponentSnap = false;
   bool PlainBounds = false;
   bool SnapshotMode = false;
+  // Texts keep their glyph outlines for the next paint. A drawing made once (a picture, a
+  // print) lets them go, or a page of many texts would hold every text's outlines at once.
+  bool KeepTextOutlines = true;
   // The current page's painter, used to repaint a single element.
   QPainter* CurrentCanvas = nullptr;
   // Invalidates a device rectangle of the page window without erasing.

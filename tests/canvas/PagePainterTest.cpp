@@ -2,6 +2,7 @@
 #include "EditorTestSupport.h"
 
 #include "PagePainter.h"
+#include "Text.h"
 
 #include <QPainter>
 
@@ -172,5 +173,35 @@ TEST_F(PagePainterTest, ForeignCanvasWithPaperFrame) {
   EXPECT_TRUE(Is(0xE6E6E6)(image.pixel(25, 15)));    // the paper
   EXPECT_GT(CountPixels(image, QRect(20, 10, 101, 1), Is(0xC0C0C0)), 30); // dotted top edge
   EXPECT_GT(CountPixels(image, QRect(35, 34, 70, 3), IsDark), 60);        // the line at y = 35
+}
+
+// The canvas paints again and again and keeps each text's glyph outlines; a picture or print
+// is drawn once, and a page of many texts must not hold every text's outlines at its end.
+// Both draw the same pixels (pictures and prints never smooth texts).
+TEST_F(PagePainterTest, DrawingsMadeOnceLetTextOutlinesGo) {
+  ElementSettings().TextAntiAliasing = false;
+  Page.Width = 40;
+  Page.Height = 20;
+  auto owned = std::make_unique<TText>(TTextFont{"Arial", 60}, "Kabel 12");
+  owned->MoveBy({20, 40});
+  const TText& text = *owned;
+  Page.Elements.push_back(std::move(owned));
+  TPagePaintOptions plain;
+  plain.Background = false;
+  plain.Grid = false;
+  const QImage onCanvas = Paint(1, {400, 200}, plain);
+  EXPECT_FALSE(text.OutlinesDirty);
+  EXPECT_GT(CountPixels(onCanvas, onCanvas.rect(), IsDark), 200);
+
+  QImage once(400, 200, QImage::Format_RGB32);
+  once.fill(Qt::red);
+  {
+    QPainter canvas(&once);
+    TPagePainter(Page, EditorSettings())
+        .PaintOnCanvas(canvas, TPageMapping::Uniform(1), false, false);
+  }
+  EXPECT_TRUE(text.OutlinesDirty);
+  EXPECT_TRUE(View().KeepTextOutlines);
+  EXPECT_EQ(once, onCanvas);
 }
 } // namespace

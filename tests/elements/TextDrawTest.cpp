@@ -4,6 +4,7 @@
 
 #include "Kontakt.h"
 #include "Text.h"
+#include "TextOutlines.h"
 
 #include <QPainter>
 #include <numbers>
@@ -65,6 +66,38 @@ TEST_F(TextDrawing, GlyphsLandInsideTheirBoxTurnedOrNot) {
       // Turned clockwise the text's bottom faces left.
       EXPECT_LE(ink.left(), box.left() + 3);
     }
+  }
+}
+
+// The contours of all glyphs share one point array: each must come out whole and in order,
+// as many as the glyphs have, with the contours of fewer than three points left out.
+TEST_F(TextDrawing, OutlinesHoldEveryGlyphContourInOrder) {
+  struct TCase {
+    const char* Text;
+    size_t Contours;
+  };
+  const TCase cases[] = {{"H", 1}, {"O", 2}, {"B", 3}, {" ", 0}, {"HOB", 6}, {"O O", 4}};
+  const TTextFont font{"Arial", 40};
+  const TTextBox box = TText(font, "H").Box;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Text);
+    const TTextOutlines outlines =
+        TTextOutlines::Build(QString::fromLatin1(c.Text), font, box, 100, 40, 0);
+    ASSERT_EQ(outlines.ContourCount(), c.Contours);
+    size_t points = 0;
+    double lastLeft = -1e9;
+    for (size_t i = 0; i < outlines.ContourCount(); ++i) {
+      const std::span<const QPointF> contour = outlines.Contour(i);
+      EXPECT_GE(contour.size(), 3u);
+      points += contour.size();
+      // Glyphs follow each other left to right; a glyph's own contours may start anywhere in it.
+      double left = contour.front().x();
+      for (QPointF p : contour)
+        left = std::min(left, p.x());
+      EXPECT_GT(left, lastLeft - 40);
+      lastLeft = std::max(lastLeft, left);
+    }
+    EXPECT_EQ(points, outlines.Points.size());
   }
 }
 
