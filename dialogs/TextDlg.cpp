@@ -2,6 +2,7 @@
 #include "TextDlg.h"
 
 #include "ColorSwatch.h"
+#include "DialogButtons.h"
 #include "EditTexts.h"
 #include "FontNameBox.h"
 #include "PropertyTexts.h"
@@ -80,12 +81,11 @@ TTextDlg::TTextDlg(int language, QWidget* parent) : QDialog(parent), Language(la
   il->addWidget(L_Ziel, 1, 1);
   il->setColumnStretch(0, 1);
 
-  auto* buttons = new QDialogButtonBox(this);
+  QDialogButtonBox* buttons = AddDialogButtons(*this, language).Box;
   B_Mehr = buttons->addButton(UiText(txLess, language), QDialogButtonBox::ActionRole);
-  buttons->addButton(UiText(txDialogOk, language), QDialogButtonBox::AcceptRole)->setDefault(true);
-  buttons->addButton(UiText(txDialogCancel, language), QDialogButtonBox::RejectRole);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  AddHelpButton(*buttons, language, [this] {
+    if (OnHelp) OnHelp(HelpContext);
+  });
   connect(B_Mehr, &QPushButton::clicked, this, [this] { ShowLinks(!LinksShown); });
 
   FieldMarks.Add(tfText, E_Text);

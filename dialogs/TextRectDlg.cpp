@@ -2,6 +2,7 @@
 #include "TextRectDlg.h"
 
 #include "ColorSwatch.h"
+#include "DialogButtons.h"
 #include "EditTexts.h"
 #include "FontNameBox.h"
 #include "PropertyTexts.h"
@@ -53,11 +54,10 @@ TTextRectDlg::TTextRectDlg(int language, QWidget* parent) : QDialog(parent) {
   auto* ag = new QHBoxLayout(alignGroup);
   ag->addWidget(CB_Ausrichtung);
 
-  auto* buttons = new QDialogButtonBox(Qt::Vertical, this);
-  buttons->addButton(UiText(txDialogOk, language), QDialogButtonBox::AcceptRole);
-  buttons->addButton(UiText(txDialogCancel, language), QDialogButtonBox::RejectRole);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  QDialogButtonBox* buttons = AddDialogButtons(*this, language, Qt::Vertical).Box;
+  AddHelpButton(*buttons, language, [this] {
+    if (OnHelp) OnHelp(HelpContext);
+  });
 
   auto* side = new QVBoxLayout;
   side->addWidget(fontGroup);
