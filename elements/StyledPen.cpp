@@ -29,9 +29,8 @@ QList<qreal> PatternInWidths(int pattern) {
     return {};
   }
 }
-} // namespace
 
-QPen MakeStyledPen(TColor color, int deviceWidth, int pattern, int penWidthUnits, bool round) {
+QPen BuildStyledPen(TColor color, int deviceWidth, int pattern, int penWidthUnits, bool round) {
   QPen pen(ToQColor(color));
   pen.setWidth(deviceWidth);
   pen.setCapStyle(round ? Qt::RoundCap : Qt::SquareCap);
@@ -50,6 +49,40 @@ QPen MakeStyledPen(TColor color, int deviceWidth, int pattern, int penWidthUnits
   }
   pen.setDashPattern(dashes);
   return pen;
+}
+
+// A page draws thousands of elements in a handful of pens; building one allocates it and its
+// dash pattern, and a painter given the very pen it holds need not set it up again.
+struct TPenCacheEntry {
+  TColor Color = 0;
+  int DeviceWidth = -1, Pattern = 0, PenWidthUnits = 0;
+  bool Round = false;
+  double Zoom = 0;
+  QPen Pen;
+};
+constexpr int PenCacheSize = 8;
+} // namespace
+
+QPen MakeStyledPen(TColor color, int deviceWidth, int pattern, int penWidthUnits, bool round) {
+  static TPenCacheEntry cache[PenCacheSize];
+  static int next = 0;
+  // Solid pens do not depend on the zoom.
+  const bool dashed = pattern >= 1 && pattern <= 6;
+  const double zoom = dashed ? View().MeanZoom() : 0;
+  for (const TPenCacheEntry& e : cache)
+    if (e.DeviceWidth == deviceWidth && e.Color == color && e.Pattern == pattern &&
+        e.PenWidthUnits == penWidthUnits && e.Round == round && e.Zoom == zoom)
+      return e.Pen;
+  TPenCacheEntry& entry = cache[next];
+  next = (next + 1) % PenCacheSize;
+  entry = {color,
+           deviceWidth,
+           pattern,
+           penWidthUnits,
+           round,
+           zoom,
+           BuildStyledPen(color, deviceWidth, pattern, penWidthUnits, round)};
+  return entry.Pen;
 }
 
 QBrush MakeFillBrush(TColor color, int fillStyle) {
