@@ -36,6 +36,7 @@ TFrame MakeFrame(TFloatPoint origin, double direction) {
 
 QPolygon ToDevice(std::initializer_list<TFloatPoint> points) {
   QPolygon polygon;
+  polygon.reserve(static_cast<qsizetype>(points.size()));
   for (TFloatPoint p : points)
     polygon << View().ToDevice(p);
   return polygon;
@@ -89,13 +90,27 @@ void DrawLineEnd(QPainter& canvas, int style, TFloatPoint end, double direction,
                  int endSize, TColor penColor, int deviceWidth) {
   if (style < 1 || style > LineEndStyleCount) return;
   const bool whiteFill = style == 1 || style == 4 || style == 6 || style == 8;
-  QPen pen(ToQColor(penColor));
-  pen.setWidth(deviceWidth);
+  // Line ends come by the thousand in one colour and width: the last pen and brush are kept
+  // rather than allocated anew for each.
+  static TColor lastColor = 0;
+  static int lastWidth = -1;
+  static QPen pen;
+  static QBrush brush;
+  static const QBrush white(Qt::white);
+  if (penColor != lastColor || deviceWidth != lastWidth) {
+    pen = QPen(ToQColor(penColor));
+    pen.setWidth(deviceWidth);
+    brush = QBrush(ToQColor(penColor));
+    lastColor = penColor;
+    lastWidth = deviceWidth;
+  }
   canvas.setPen(pen);
   if (IsStrokedLineEnd(style))
     canvas.setBrush(Qt::NoBrush);
+  else if (whiteFill)
+    canvas.setBrush(white);
   else
-    canvas.setBrush(QBrush(whiteFill ? Qt::white : ToQColor(penColor)));
+    canvas.setBrush(brush);
   canvas.drawPath(LineEndPath(style, end, direction, penWidth, endSize));
 }
 
