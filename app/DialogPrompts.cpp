@@ -104,6 +104,7 @@ std::optional<QStringList> TDialogPrompts::AskPageOrder(QWidget* parent, const Q
 std::optional<TPageProperties> TDialogPrompts::AskPageProperties(QWidget* parent,
                                                                  const TPageProperties& start) {
   TPagePropertiesDialog dialog(Language, start, parent);
+  dialog.OnHelp = [this, &dialog](int topic) { OpenHelp(&dialog, *this, Language, topic); };
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Properties();
 }

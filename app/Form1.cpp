@@ -159,10 +159,14 @@ void TForm1::ConnectPropertyDialogs(TDialogPrompts& dialogs) {
   dialogs.PropertyDialogBoxes().OnExtendedText = [this](QWidget* parent, const QString& text) {
     TExtendedTextDlg dialog(Lang, text, DocPages->Model().Document().UserVariables, UserTexts(),
                             parent);
+    dialog.OnHelp = [this, &dialog](int topic) { OpenHelp(&dialog, *Prompt, Lang, topic); };
     return dialog.exec() == QDialog::Accepted ? std::optional(dialog.Text()) : std::nullopt;
   };
   dialogs.PropertyDialogBoxes().OnFillTargets = [this](QMenu& menu, const TText* edited) {
     AddLinkTargetPages(menu, DocPages->Model().Document(), edited);
+  };
+  dialogs.PropertyDialogBoxes().OnHelp = [this](QWidget* dialog, int topic) {
+    OpenHelp(dialog, *Prompt, Lang, topic);
   };
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PagePropertiesDialog.h"
 
+#include "DialogButtons.h"
 #include "PageTexts.h"
 
 #include <QComboBox>
@@ -52,6 +53,9 @@ TPagePropertiesDialog::TPagePropertiesDialog(int language, const TPageProperties
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  AddHelpButton(*buttons, language, [this] {
+    if (OnHelp) OnHelp(HelpContext);
+  });
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(format);
   layout->addWidget(name);

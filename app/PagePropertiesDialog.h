@@ -4,6 +4,7 @@
 #include "PageFormat.h"
 
 #include <QDialog>
+#include <functional>
 
 class QComboBox;
 class QLineEdit;
@@ -18,6 +19,10 @@ public:
   TPagePropertiesDialog(int language, const TPageProperties& start, QWidget* parent = nullptr);
 
   TPageProperties Properties() const;
+
+  static constexpr int HelpContext = 1400;
+  // The Help button asks for the help at `HelpContext`.
+  std::function<void(int context)> OnHelp;
 
   QComboBox* CB_Format;
   QSpinBox* SE_Width;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "VieleckDlg.h"
 
+#include "DialogButtons.h"
 #include "EditTexts.h"
 #include "GeneratedShapeTexts.h"
 
@@ -94,14 +95,8 @@ TVieleckDlg::TVieleckDlg(int language, const TSpecialForm& start, QWidget* paren
   PageControl->addTab(table, UiText(txSpecialFormTable, language));
   PageControl->addTab(sine, UiText(txSpecialFormSine, language));
 
-  auto* buttons = new QDialogButtonBox(this);
-  buttons->addButton(UiText(txDialogOk, language), QDialogButtonBox::AcceptRole)->setDefault(true);
-  buttons->addButton(UiText(txDialogCancel, language), QDialogButtonBox::RejectRole);
-  QPushButton* help =
-      buttons->addButton(UiText(txDialogHelp, language), QDialogButtonBox::HelpRole);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  connect(help, &QPushButton::clicked, this, [this] {
+  QDialogButtonBox* buttons = AddDialogButtons(*this, language).Box;
+  AddHelpButton(*buttons, language, [this] {
     if (OnHelp) OnHelp(HelpContext);
   });
   connect(CB_Textfelder, &QCheckBox::toggled, this, [this] { EnableTextHeight(); });

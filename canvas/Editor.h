@@ -179,6 +179,9 @@ public:
   // Selects them all and repaints the rectangle around them once.
   void SelectElements(const std::vector<TElement*>& elements) override;
   void DeselectAll() override;
+  // Tells the tools and the window that the page's selection or content changed; commands
+  // of the window that edit the page call it when they are done.
+  void FireChange() override;
   bool HasSelection() const;
   // Set by the main window while it deselects the page it leaves: components keep the
   // highlight of the parent-child view.
@@ -326,7 +329,6 @@ private:
   // TToolPage: what the tools and commands ask of the page and its window.
   void SetSelectionHidden(bool hidden) override;
   void SetPointer(TPointer pointer) override;
-  void FireChange() override;
   void InfoText(const QString& first, TColor color, const QString& second) override;
   TElement& AppendElement(TElementPtr element) override;
   void RemoveElement(const TElement& element) override;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StrichstaerkeDlg.h"
 
+#include "DialogButtons.h"
 #include "EditTexts.h"
 #include "ElementSettings.h"
 
@@ -33,14 +34,8 @@ TStrichstaerkeDlg::TStrichstaerkeDlg(QWidget* parent) : QDialog(parent) {
   grid->addWidget(Percent, 1, 1);
   grid->addWidget(PercentUnit, 1, 2);
 
-  auto* buttons = new QDialogButtonBox(this);
-  buttons->addButton(UiText(txDialogOk, language), QDialogButtonBox::AcceptRole)->setDefault(true);
-  buttons->addButton(UiText(txDialogCancel, language), QDialogButtonBox::RejectRole);
-  QPushButton* help =
-      buttons->addButton(UiText(txDialogHelp, language), QDialogButtonBox::HelpRole);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  connect(help, &QPushButton::clicked, this, [this] {
+  QDialogButtonBox* buttons = AddDialogButtons(*this, language).Box;
+  AddHelpButton(*buttons, language, [this] {
     if (OnHelp) OnHelp(HelpContext);
   });
   connect(FixedChoice, &QRadioButton::toggled, this, [this] { EnableFields(); });

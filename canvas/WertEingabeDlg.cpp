@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WertEingabeDlg.h"
 
+#include "DialogButtons.h"
 #include "EditTexts.h"
 #include "ElementSettings.h"
 #include "ShellTexts.h"
@@ -14,11 +15,7 @@
 TWertEingabeDlg::TWertEingabeDlg(QWidget* parent) : QDialog(parent), Edit(new QLineEdit(this)) {
   const int language = ElementSettings().Language;
   setWindowTitle(UiText(txValueEntryCaption, language));
-  auto* buttons = new QDialogButtonBox(this);
-  buttons->addButton(UiText(txDialogOk, language), QDialogButtonBox::AcceptRole)->setDefault(true);
-  buttons->addButton(UiText(txDialogCancel, language), QDialogButtonBox::RejectRole);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  QDialogButtonBox* buttons = AddDialogButtons(*this, language).Box;
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Edit);
   layout->addWidget(buttons);

@@ -2,6 +2,7 @@
 #include "BemassungDlg.h"
 
 #include "ColorSwatch.h"
+#include "DialogButtons.h"
 #include "EditTexts.h"
 #include "FontNameBox.h"
 #include "PropertyTexts.h"
@@ -102,12 +103,8 @@ TBemassungDlg::TBemassungDlg(int language, const TDimensionFields& fields, const
   style->addWidget(CB_Bold, 5, 0);
   style->addWidget(CB_Italic, 5, 1);
 
-  auto* buttons = new QDialogButtonBox(this);
+  QDialogButtonBox* buttons = AddDialogButtons(*this, language).Box;
   B_Mehr = buttons->addButton(UiText(txMore, language), QDialogButtonBox::ActionRole);
-  buttons->addButton(UiText(txDialogOk, language), QDialogButtonBox::AcceptRole)->setDefault(true);
-  buttons->addButton(UiText(txDialogCancel, language), QDialogButtonBox::RejectRole);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(B_Mehr, &QPushButton::clicked, this, [this] { ShowStyle(!StyleShown); });
 
   auto* layout = new QVBoxLayout(this);

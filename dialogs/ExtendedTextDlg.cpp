@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExtendedTextDlg.h"
 
+#include "DialogButtons.h"
 #include "EditTexts.h"
 #include "Text.h"
 #include "TextExpansion.h"
@@ -44,14 +45,8 @@ TExtendedTextDlg::TExtendedTextDlg(int language, const QString& text, TUserVaria
   inserts->addWidget(B_DefineTextConstants, 2, 1);
   inserts->setColumnStretch(2, 1);
 
-  auto* buttons = new QDialogButtonBox(this);
-  buttons->addButton(UiText(txDialogOk, language), QDialogButtonBox::AcceptRole)->setDefault(true);
-  buttons->addButton(UiText(txDialogCancel, language), QDialogButtonBox::RejectRole);
-  QPushButton* help =
-      buttons->addButton(UiText(txDialogHelp, language), QDialogButtonBox::HelpRole);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  connect(help, &QPushButton::clicked, this, [this] {
+  QDialogButtonBox* buttons = AddDialogButtons(*this, language).Box;
+  AddHelpButton(*buttons, language, [this] {
     if (OnHelp) OnHelp(HelpContext);
   });
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KontaktDlg.h"
 
+#include "DialogButtons.h"
 #include "EditTexts.h"
 #include "PropertyTexts.h"
 #include "Text.h"
@@ -31,12 +32,11 @@ TKontaktDlg::TKontaktDlg(int language, const TContactFields& fields, QWidget* pa
   grid->addWidget(E_Text, 1, 1);
   grid->addWidget(B_ExText, 1, 2);
 
-  auto* buttons = new QDialogButtonBox(this);
+  QDialogButtonBox* buttons = AddDialogButtons(*this, language).Box;
   B_Font = buttons->addButton(UiText(txContactFont, language), QDialogButtonBox::ActionRole);
-  buttons->addButton(UiText(txDialogOk, language), QDialogButtonBox::AcceptRole)->setDefault(true);
-  buttons->addButton(UiText(txDialogCancel, language), QDialogButtonBox::RejectRole);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  AddHelpButton(*buttons, language, [this] {
+    if (OnHelp) OnHelp(HelpContext);
+  });
   connect(B_Font, &QPushButton::clicked, this, [this] {
     if (OnFont) OnFont();
   });

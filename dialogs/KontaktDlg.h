@@ -19,6 +19,8 @@ public:
   TContactFields Fields() const;
 
   static constexpr int HelpContext = 7000;
+  // The Help button asks for the help at `HelpContext`.
+  std::function<void(int context)> OnHelp;
 
   // The extended text entry for the text; unset, "..." is disabled.
   std::function<std::optional<QString>(QWidget* parent, const QString& text)> OnExtendedText;

@@ -5,6 +5,7 @@
 #include "LineProperties.h"
 
 #include <QDialog>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -23,6 +24,8 @@ public:
   TFieldMarks& Marks() { return FieldMarks; }
 
   static constexpr int HelpContext = 3000;
+  // The Help button asks for the help at `HelpContext`.
+  std::function<void(int context)> OnHelp;
 
   QComboBox* SB_StartStyle;
   QComboBox* SB_Style;

@@ -2,6 +2,7 @@
 #include "LuFDlg.h"
 
 #include "ColorSwatch.h"
+#include "DialogButtons.h"
 #include "EditTexts.h"
 #include "ElementPicture.h"
 #include "Polyline.h"
@@ -150,13 +151,12 @@ TLuFDlg::TLuFDlg(int language, bool withPattern, QWidget* parent)
     changed(ofFillStyle, [&] { Values.FillStyle = FillStyleChoices[size_t(entry)]; });
   });
 
-  auto* buttons = new QDialogButtonBox(this);
+  QDialogButtonBox* buttons = AddDialogButtons(*this, language).Box;
   QPushButton* defaults =
       buttons->addButton(UiText(txDefaultValues, language), QDialogButtonBox::ResetRole);
-  buttons->addButton(UiText(txDialogOk, language), QDialogButtonBox::AcceptRole)->setDefault(true);
-  buttons->addButton(UiText(txDialogCancel, language), QDialogButtonBox::RejectRole);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  AddHelpButton(*buttons, language, [this] {
+    if (OnHelp) OnHelp(HelpContext);
+  });
   connect(defaults, &QPushButton::clicked, this, [this] {
     LoadFromFields(DefaultOutlineFillFields());
     FieldMarks.ChangedAll();

@@ -5,6 +5,7 @@
 #include "OutlineFillProperties.h"
 
 #include <QDialog>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -26,6 +27,8 @@ public:
   TFieldMarks& Marks() { return FieldMarks; }
 
   static constexpr int HelpContext = 2900;
+  // The Help button asks for the help at `HelpContext`.
+  std::function<void(int context)> OnHelp;
 
   QComboBox* CB_PenStyle;
   QSpinBox* SE_Breite;

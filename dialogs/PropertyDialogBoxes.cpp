@@ -21,9 +21,16 @@ QWidget* TPropertyDialogBoxes::Parent() const {
   return Window ? Window : QApplication::activeWindow();
 }
 
+template <class TDialog> void TPropertyDialogBoxes::ConnectHelp(TDialog& dialog) {
+  dialog.OnHelp = [this, &dialog](int topic) {
+    if (OnHelp) OnHelp(&dialog, topic);
+  };
+}
+
 std::optional<TMarkedFields<TLineFields>> TPropertyDialogBoxes::AskLine(const TLineFields& start,
                                                                         bool multiEdit) {
   TLineDlg dialog(Language, Parent());
+  ConnectHelp(dialog);
   dialog.LoadFromFields(start);
   dialog.Marks().Clear();
   dialog.Marks().SetMultiEdit(multiEdit);
@@ -35,6 +42,7 @@ std::optional<TMarkedFields<TOutlineFillFields>>
 TPropertyDialogBoxes::AskOutlineFill(const TOutlineFillFields& start, bool withPattern,
                                      bool multiEdit) {
   TLuFDlg dialog(Language, withPattern, Parent());
+  ConnectHelp(dialog);
   dialog.LoadFromFields(start);
   dialog.Marks().Clear();
   dialog.Marks().SetMultiEdit(multiEdit);
@@ -43,14 +51,20 @@ TPropertyDialogBoxes::AskOutlineFill(const TOutlineFillFields& start, bool withP
 }
 
 TTextDlg& TPropertyDialogBoxes::TextDialog() {
-  if (!Text) Text = std::make_unique<TTextDlg>(Language, Parent());
+  if (!Text) {
+    Text = std::make_unique<TTextDlg>(Language, Parent());
+    ConnectHelp(*Text);
+  }
   Text->OnExtendedText = OnExtendedText;
   Text->OnFillTargets = OnFillTargets;
   return *Text;
 }
 
 TTextRectDlg& TPropertyDialogBoxes::TextRectDialog() {
-  if (!TextRect) TextRect = std::make_unique<TTextRectDlg>(Language, Parent());
+  if (!TextRect) {
+    TextRect = std::make_unique<TTextRectDlg>(Language, Parent());
+    ConnectHelp(*TextRect);
+  }
   return *TextRect;
 }
 
@@ -91,6 +105,7 @@ std::optional<TContactFields>
 TPropertyDialogBoxes::AskContact(const TContactFields& start,
                                  const std::function<void()>& editFont) {
   TKontaktDlg dialog(Language, start, Parent());
+  ConnectHelp(dialog);
   dialog.OnExtendedText = OnExtendedText;
   dialog.OnFont = editFont;
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;

@@ -36,9 +36,13 @@ public:
   std::function<std::optional<QString>(QWidget* parent, const QString& text)> OnExtendedText;
   // Fills the text dialog's target menu with the document's link targets.
   std::function<void(QMenu& menu, const TText* edited)> OnFillTargets;
+  // A dialog's Help button: the dialog asking and its help topic.
+  std::function<void(QWidget* dialog, int topic)> OnHelp;
 
 private:
   QWidget* Parent() const;
+  // Hands `dialog`'s help requests to OnHelp.
+  template <class TDialog> void ConnectHelp(TDialog& dialog);
   TTextDlg& TextDialog();
   TTextRectDlg& TextRectDialog();
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SettingsDlg.h"
 
+#include "DialogButtons.h"
 #include "DimensionPage.h"
 #include "EditTexts.h"
 #include "FontPresetsPage.h"
@@ -69,14 +70,10 @@ TSettingsDlg::TSettingsDlg(int language, QWidget* parent) : QDialog(parent), Lan
     Tell(UiText(txVariableDefinedTwice, Language, name));
   };
 
-  auto* buttons = new QDialogButtonBox(this);
-  B_OK = buttons->addButton(UiText(txDialogOk, language), QDialogButtonBox::AcceptRole);
-  B_OK->setDefault(true);
-  B_Abbrechen = buttons->addButton(UiText(txDialogCancel, language), QDialogButtonBox::RejectRole);
-  B_Hilfe = buttons->addButton(UiText(txDialogHelp, language), QDialogButtonBox::HelpRole);
-  connect(buttons, &QDialogButtonBox::accepted, this, &TSettingsDlg::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  connect(B_Hilfe, &QPushButton::clicked, this, [this] {
+  const TDialogButtons buttons = AddDialogButtons(*this, language);
+  B_OK = buttons.Ok;
+  B_Abbrechen = buttons.Cancel;
+  B_Hilfe = AddHelpButton(*buttons.Box, language, [this] {
     if (OnHelp) OnHelp(SettingsPageHelpContext(CurrentPage()));
   });
   connect(TV_Seiten, &QTreeWidget::currentItemChanged, this,
@@ -100,7 +97,7 @@ TSettingsDlg::TSettingsDlg(int language, QWidget* parent) : QDialog(parent), Lan
   row->addLayout(right, 1);
   auto* column = new QVBoxLayout(this);
   column->addLayout(row, 1);
-  column->addWidget(buttons);
+  column->addWidget(buttons.Box);
   resize(640, 460);
   SelectPage(spGeneral);
 }

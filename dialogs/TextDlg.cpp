@@ -2,7 +2,9 @@
 #include "TextDlg.h"
 
 #include "ColorSwatch.h"
+#include "DialogButtons.h"
 #include "EditTexts.h"
+#include "FontChoice.h"
 #include "FontNameBox.h"
 #include "PropertyTexts.h"
 #include "Text.h"
@@ -80,12 +82,11 @@ TTextDlg::TTextDlg(int language, QWidget* parent) : QDialog(parent), Language(la
   il->addWidget(L_Ziel, 1, 1);
   il->setColumnStretch(0, 1);
 
-  auto* buttons = new QDialogButtonBox(this);
+  QDialogButtonBox* buttons = AddDialogButtons(*this, language).Box;
   B_Mehr = buttons->addButton(UiText(txLess, language), QDialogButtonBox::ActionRole);
-  buttons->addButton(UiText(txDialogOk, language), QDialogButtonBox::AcceptRole)->setDefault(true);
-  buttons->addButton(UiText(txDialogCancel, language), QDialogButtonBox::RejectRole);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  AddHelpButton(*buttons, language, [this] {
+    if (OnHelp) OnHelp(HelpContext);
+  });
   connect(B_Mehr, &QPushButton::clicked, this, [this] { ShowLinks(!LinksShown); });
 
   FieldMarks.Add(tfText, E_Text);
@@ -202,14 +203,8 @@ void TTextDlg::ShowLinks(bool shown) {
 }
 
 void TTextDlg::ShowSample() {
-  QFont font = CB_Font->currentFont();
-  font.setPixelSize(28);
-  font.setBold(CB_Bold->isChecked());
-  font.setItalic(CB_Italic->isChecked());
-  P_Vorschau->setFont(font);
-  QPalette palette = P_Vorschau->palette();
-  palette.setColor(QPalette::WindowText, ToQColor(CB_Farbe->Color()));
-  P_Vorschau->setPalette(palette);
+  ShowFontSample(*P_Vorschau, CB_Font->currentFont(), 28, CB_Bold->isChecked(),
+                 CB_Italic->isChecked(), CB_Farbe->Color());
 }
 
 void TTextDlg::OpenTargetMenu() {

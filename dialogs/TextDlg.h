@@ -32,6 +32,8 @@ public:
   TFieldMarks& Marks() { return FieldMarks; }
 
   static constexpr int HelpContext = 3100;
+  // The Help button asks for the help at `HelpContext`.
+  std::function<void(int context)> OnHelp;
 
   // The extended text entry for the text and its selection; none when cancelled. Unset, "..."
   // is disabled.

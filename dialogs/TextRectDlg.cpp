@@ -2,7 +2,9 @@
 #include "TextRectDlg.h"
 
 #include "ColorSwatch.h"
+#include "DialogButtons.h"
 #include "EditTexts.h"
+#include "FontChoice.h"
 #include "FontNameBox.h"
 #include "PropertyTexts.h"
 #include "TextProperties.h"
@@ -53,11 +55,10 @@ TTextRectDlg::TTextRectDlg(int language, QWidget* parent) : QDialog(parent) {
   auto* ag = new QHBoxLayout(alignGroup);
   ag->addWidget(CB_Ausrichtung);
 
-  auto* buttons = new QDialogButtonBox(Qt::Vertical, this);
-  buttons->addButton(UiText(txDialogOk, language), QDialogButtonBox::AcceptRole);
-  buttons->addButton(UiText(txDialogCancel, language), QDialogButtonBox::RejectRole);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  QDialogButtonBox* buttons = AddDialogButtons(*this, language, Qt::Vertical).Box;
+  AddHelpButton(*buttons, language, [this] {
+    if (OnHelp) OnHelp(HelpContext);
+  });
 
   auto* side = new QVBoxLayout;
   side->addWidget(fontGroup);
@@ -118,14 +119,8 @@ TTextRectFields TTextRectDlg::Fields() const {
 }
 
 void TTextRectDlg::Changed(unsigned field) {
-  QFont font = CB_Font->currentFont();
-  font.setPixelSize(24);
-  font.setBold(CB_Bold->isChecked());
-  font.setItalic(CB_Italic->isChecked());
-  P_Vorschau->setFont(font);
-  QPalette palette = P_Vorschau->palette();
-  palette.setColor(QPalette::WindowText, ToQColor(CB_Farbe->Color()));
-  P_Vorschau->setPalette(palette);
+  ShowFontSample(*P_Vorschau, CB_Font->currentFont(), 24, CB_Bold->isChecked(),
+                 CB_Italic->isChecked(), CB_Farbe->Color());
   if (Showing) return;
   FieldMarks.Changed(field);
   if (OnPreview) OnPreview(Fields());

@@ -26,6 +26,8 @@ public:
   TFieldMarks& Marks() { return FieldMarks; }
 
   static constexpr int HelpContext = 3200;
+  // The Help button asks for the help at `HelpContext`.
+  std::function<void(int context)> OnHelp;
 
   // The values changed while the dialog is open.
   std::function<void(const TTextRectFields&)> OnPreview;

@@ -3,10 +3,18 @@
 
 #include "CommandTable.h"
 #include "DesktopTexts.h"
+#include "ExtendedTextDlg.h"
 #include "HelpLauncher.h"
 #include "HelpWindow.h"
+#include "KontaktDlg.h"
+#include "LineDlg.h"
+#include "LuFDlg.h"
 #include "ModeButtons.h"
+#include "PagePropertiesDialog.h"
 #include "StrichstaerkeDlg.h"
+#include "TextDlg.h"
+#include "TextRectDlg.h"
+#include "VieleckDlg.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -63,7 +71,10 @@ TEST_F(HelpWindow, ATopicOpensAtItsPlaceInEveryLanguage) {
   TForm1& window = Start();
   window.resize(800, 600);
   for (int language = 0; language < 3; ++language) {
-    for (const int topic : {1400, 3000}) {
+    for (const int topic :
+         {TPagePropertiesDialog::HelpContext, TLineDlg::HelpContext, TLuFDlg::HelpContext,
+          TTextDlg::HelpContext, TTextRectDlg::HelpContext, TKontaktDlg::HelpContext,
+          TExtendedTextDlg::HelpContext, TVieleckDlg::HelpContext}) {
       OpenHelp(&window, Prompts, language, topic);
       QTextBrowser& browser = HelpOf(window)->Browser();
       EXPECT_EQ(browser.source(), HelpTopic(language, topic));

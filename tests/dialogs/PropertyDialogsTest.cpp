@@ -4,19 +4,24 @@
 #include "BemassungDlg.h"
 #include "FieldMarks.h"
 #include "FontNameBox.h"
+#include "KontaktDlg.h"
 #include "LineDlg.h"
 #include "LuFDlg.h"
+#include "PropertyDialogBoxes.h"
 #include "TextDlg.h"
 #include "TextRectDlg.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -125,5 +130,54 @@ TEST(PropertyDialogs, AutoShowsTheMeasuredValueAndKeepsTheFixedOne) {
   dialog.CB_Auto->setChecked(false);
   EXPECT_EQ(dialog.E_Wert->text(), "12");
   EXPECT_FALSE(dialog.Fields().Automatic);
+}
+
+// Clicks the Help button of the dialog that opens next and closes it; `asked` gets the dialog.
+void HelpOfTheNextDialog(QWidget*& asked) {
+  QTimer::singleShot(0, [&asked] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    for (QAbstractButton* button : buttons->buttons())
+      if (buttons->buttonRole(button) == QDialogButtonBox::HelpRole) button->click();
+    asked = dialog;
+    static_cast<QDialog*>(dialog)->reject();
+  });
+}
+
+TEST(PropertyDialogs, EachHelpButtonAsksForItsDialogsTopic) {
+  TPropertyDialogBoxes boxes(0, nullptr);
+  QWidget* helpDialog = nullptr;
+  int helpTopic = 0;
+  boxes.OnHelp = [&](QWidget* dialog, int topic) {
+    helpDialog = dialog;
+    helpTopic = topic;
+  };
+  struct TCase {
+    const char* Name;
+    int Topic;
+    std::function<bool()> Ask; // true when the dialog gave an answer
+  };
+  const TCase cases[] = {
+      {"line", TLineDlg::HelpContext, [&] { return bool(boxes.AskLine({}, false)); }},
+      {"outline and fill", TLuFDlg::HelpContext,
+       [&] { return bool(boxes.AskOutlineFill({}, true, false)); }},
+      {"text", TTextDlg::HelpContext, [&] { return bool(boxes.AskText({})); }},
+      {"text rectangle", TTextRectDlg::HelpContext,
+       [&] { return bool(boxes.AskTextRect({}, false, nullptr)); }},
+      {"contact", TKontaktDlg::HelpContext, [&] { return bool(boxes.AskContact({}, nullptr)); }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    helpDialog = nullptr;
+    helpTopic = 0;
+    QWidget* shown = nullptr;
+    HelpOfTheNextDialog(shown);
+    EXPECT_FALSE(c.Ask());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(helpDialog, shown);
+    EXPECT_EQ(helpTopic, c.Topic);
+  }
 }
 } // namespace
