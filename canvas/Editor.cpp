@@ -124,7 +124,10 @@ void TEditor::SetPaintLock(bool locked) {
 
 void TEditor::InvalidateElement(const TElement& element) {
   ApplyMapping();
-  update(element.GetScreenRect());
+  if (Unpainted)
+    Unpainted->push_back(element.GetScreenRect());
+  else
+    update(element.GetScreenRect());
 }
 
 void TEditor::InvalidateRect(const QRect& rect) {
@@ -302,14 +305,43 @@ void TEditor::Select(TElement& element, bool selected) {
       InvalidateElement(*relative);
 }
 
+void TEditor::SelectElements(const std::vector<TElement*>& elements) {
+  std::vector<QRect> unpainted;
+  Unpainted = &unpainted;
+  for (TElement* element : elements)
+    Select(*element, true);
+  Unpainted = nullptr;
+  Repaint(unpainted);
+}
+
+void TEditor::Repaint(const std::vector<QRect>& rects) {
+  // The rectangle around thousands of small ones costs a few more pixels to paint, but far
+  // less than collecting each of them in the repaint region; a few stay apart, so that two
+  // elements far from each other do not repaint all between them.
+  constexpr size_t Apart = 32;
+  if (rects.size() <= Apart) {
+    for (const QRect& rect : rects)
+      update(rect);
+    return;
+  }
+  QRect around;
+  for (const QRect& rect : rects)
+    around |= rect;
+  update(around);
+}
+
 void TEditor::DeselectAll() {
   HideOverlays();
   HideNodeHandles();
   HideSizeHandles();
   if (ElementSettings().ShowParentChild && !KeepRelationHighlight && Events.OnClearRelations)
     Events.OnClearRelations(*this);
+  std::vector<QRect> unpainted;
+  Unpainted = &unpainted;
   for (const TElementPtr& element : PageData->Elements)
     Select(*element, false);
+  Unpainted = nullptr;
+  Repaint(unpainted);
   MagnetLineCommands().Unhighlight();
   FireChange();
 }

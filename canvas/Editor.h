@@ -176,6 +176,8 @@ public:
   TElement* HitElement(QPoint device) override;
   // Selects or deselects the element and repaints it; nothing when it already is so.
   void Select(TElement& element, bool selected) override;
+  // Selects them all and repaints the rectangle around them once.
+  void SelectElements(const std::vector<TElement*>& elements) override;
   void DeselectAll() override;
   // Tells the tools and the window that the page's selection or content changed; commands
   // of the window that edit the page call it when they are done.
@@ -397,6 +399,10 @@ private:
   int Layer = 0;
   TReferenceMarker RefMarker;
   bool PaintLock = false;
+  // While set, InvalidateElement collects the rectangles here instead of repainting them, so
+  // that selecting or deselecting thousands of elements repaints once.
+  std::vector<QRect>* Unpainted = nullptr;
+  void Repaint(const std::vector<QRect>& rects);
   bool SelectionHidden = false;
   // A double click opened a dialog: the press that follows belongs to no drag.
   bool IgnoreNextPress = false;

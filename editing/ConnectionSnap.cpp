@@ -3,6 +3,7 @@
 
 #include "ElementHit.h"
 #include "SelectionBox.h"
+#include "ViewState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,10 +63,13 @@ std::vector<TElement*> Candidates(const TSnapTargets& targets, const TFloatRect*
 // The targets sorted into square cells by where they could catch a point, so that a moving
 // selection of thousands of points asks each point's few neighbours rather than every target.
 // A point is caught only within the nearness tolerance of a target's box (rounding adds a
-// unit), so a target is filed in every cell its box grown by that much meets.
+// unit), so a target is filed in every cell its box grown by that much meets. The tolerance
+// is the one at the current zoom: the largest would file each target in far more cells and
+// hand every point several times the targets to ask.
 class TTargetGrid {
 public:
-  TTargetGrid(const std::vector<TFloatRect>& boxes, const TFloatRect& area) {
+  TTargetGrid(const std::vector<TFloatRect>& boxes, const TFloatRect& area, float tolerance)
+      : Reach(tolerance + 2) {
     Left = area.Left - Reach;
     Top = area.Top - Reach;
     const float width = area.Right - area.Left + 2 * Reach;
@@ -104,7 +108,7 @@ public:
   }
 
 private:
-  static constexpr float Reach = SearchReach + 2;
+  float Reach;
   static constexpr float MaxCells = 256;
   static constexpr int MaxCellsPerTarget = 64;
   float Left = 0, Top = 0, Cell = 1;
@@ -168,7 +172,8 @@ bool SnapOffsetToConnections(const TSnapTargets& targets,
   // Few points among few targets are asked directly; the grid pays off for large moves.
   constexpr size_t GridFrom = 4096;
   std::optional<TTargetGrid> grid;
-  if (connections.size() * candidates.size() >= GridFrom) grid.emplace(boxes, area);
+  if (connections.size() * candidates.size() >= GridFrom)
+    grid.emplace(boxes, area, static_cast<float>(NearTolerance(View().ZoomX)));
   bool fixed = false;
   for (const TFloatPoint* c : connections) {
     TFloatPoint p{c->X + offset.X, c->Y + offset.Y};

@@ -2,15 +2,19 @@
 #include "ElementHit.h"
 
 TElement* HitElement(const TElementList& elements, int layer, QPoint device) {
-  for (const bool dots : {true, false}) {
-    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
-      TElement& element = **it;
-      if ((element.Kind == ekLoetpunkt) != dots || !OnEditLayer(element, layer)) continue;
-      if (element.GetScreenRect().contains(device) && element.HitTest(device.x(), device.y()))
-        return &element;
+  // One walk down the list finds both the topmost dot and the topmost other element: on a
+  // large page a second walk would cost as much as the first, since a miss asks everything.
+  TElement* topmost = nullptr;
+  for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+    TElement& element = **it;
+    const bool dot = element.Kind == ekLoetpunkt;
+    if ((topmost && !dot) || !OnEditLayer(element, layer)) continue;
+    if (element.GetScreenRect().contains(device) && element.HitTest(device.x(), device.y())) {
+      if (dot) return &element;
+      topmost = &element;
     }
   }
-  return nullptr;
+  return topmost;
 }
 
 TElement* CycleTarget(const TElementList& elements, int layer, bool backwards) {

@@ -6,12 +6,12 @@
 #include <QRegion>
 
 bool RegionTouches(const TDeviceRegion& region, const QRect& frame) {
-  for (const QPolygon& polygon : region.Parts()) {
-    const QRect box = polygon.boundingRect();
+  for (int i = 0; i < region.PartCount(); ++i) {
+    const QRect& box = region.PartBounds(i);
     if (!box.intersects(frame)) continue;
     if (frame.contains(box)) return true;
     // Only polygons that cross the frame's edge need their pixels counted.
-    if (QRegion(polygon, Qt::WindingFill).intersects(frame)) return true;
+    if (QRegion(region.Part(i), Qt::WindingFill).intersects(frame)) return true;
   }
   return false;
 }
@@ -19,8 +19,8 @@ bool RegionTouches(const TDeviceRegion& region, const QRect& frame) {
 bool RegionInside(const TDeviceRegion& region, const QRect& frame) {
   // A polygon lies in a rectangle exactly when all its corners do, so its box does.
   if (region.IsEmpty()) return false;
-  for (const QPolygon& polygon : region.Parts())
-    if (!frame.contains(polygon.boundingRect())) return false;
+  for (int i = 0; i < region.PartCount(); ++i)
+    if (!frame.contains(region.PartBounds(i))) return false;
   return true;
 }
 

@@ -573,9 +573,8 @@ void TSelectTool::EndFrame(Qt::KeyboardModifiers modifiers) {
   Page.HideOverlay(Frame);
   Page.ApplyMapping();
   const QRect frame = Frame.DeviceRect();
-  for (TElement* element : ElementsInFrame(Page.Page().Elements, Page.EditLayer(), frame,
-                                           modifiers & Qt::ControlModifier))
-    Page.Select(*element, true);
+  Page.SelectElements(ElementsInFrame(Page.Page().Elements, Page.EditLayer(), frame,
+                                      modifiers & Qt::ControlModifier));
 }
 
 void TSelectTool::Hover(QPointF pointer, Qt::KeyboardModifiers modifiers) {

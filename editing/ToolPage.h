@@ -64,6 +64,11 @@ public:
 
   virtual TElement* HitElement(QPoint device) = 0;
   virtual void Select(TElement& element, bool selected) = 0;
+  // Selects each of the elements, as Select does one by one.
+  virtual void SelectElements(const std::vector<TElement*>& elements) {
+    for (TElement* element : elements)
+      Select(*element, true);
+  }
   virtual void DeselectAll() = 0;
   // Gives copies of elements made for previews the page's references.
   virtual TElementReadContext ReadContext() = 0;

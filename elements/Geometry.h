@@ -29,7 +29,12 @@ constexpr int MaxRoundedUnit = 1 << 29;
 inline int RoundUnit(double v) {
   if (!(std::fabs(v) < MaxRoundedUnit))
     return v > 0 ? MaxRoundedUnit : (v < 0 ? -MaxRoundedUnit : 0);
-  return static_cast<int>(std::nearbyint(v));
+  // What std::nearbyint gives in the default rounding mode, without its library call: adding
+  // 1.5 * 2^52 leaves no bits below the units, so the sum is rounded to a whole number, ties
+  // to even, and taking the addend off again is exact. Hit tests and painting round millions
+  // of coordinates.
+  constexpr double WholeUnits = 6755399441055744.0;
+  return static_cast<int>((v + WholeUnits) - WholeUnits);
 }
 inline QPoint ToIntPoint(TFloatPoint p) {
   return {RoundUnit(p.X), RoundUnit(p.Y)};

@@ -9,7 +9,7 @@ TLinie::TLinie() : TPointListElement(ekLinie) {
 
 TDeviceRegion TLinie::GetRegion(bool wide) const {
   TDeviceRegion region = GetAnchorRegion();
-  region.Unite(GetSegmentRegion(wide, 0));
+  AddSegmentRegion(region, wide, 0);
   return region;
 }
 

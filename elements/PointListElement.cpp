@@ -69,9 +69,15 @@ QPolygon TPointListElement::DevicePoints() const {
 }
 
 TDeviceRegion TPointListElement::GetSegmentRegion(bool wide, int index) const {
-  if (index < 0 || static_cast<size_t>(index) >= Points.size()) return {};
+  TDeviceRegion region;
+  AddSegmentRegion(region, wide, index);
+  return region;
+}
+
+void TPointListElement::AddSegmentRegion(TDeviceRegion& region, bool wide, int index) const {
+  if (index < 0 || static_cast<size_t>(index) >= Points.size()) return;
   const size_t next = static_cast<size_t>(index) + 1 < Points.size() ? index + 1 : 0;
-  return SegmentRegion(Points[index], Points[next], wide, PenWidth);
+  ::AddSegmentRegion(region, Points[index], Points[next], wide, PenWidth);
 }
 
 int TPointListElement::FirstSegmentAt(QPoint device, int lastSegment) const {

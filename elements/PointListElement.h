@@ -24,6 +24,8 @@ public:
 
   // The region around the segment from point i to point i + 1 (or to point 0 after the last).
   virtual TDeviceRegion GetSegmentRegion(bool wide, int index) const;
+  // The same region added to the given one.
+  void AddSegmentRegion(TDeviceRegion& region, bool wide, int index) const;
 
 protected:
   // Minimum and maximum over all points, normalised.

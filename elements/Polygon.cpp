@@ -25,8 +25,9 @@ void TPolygon::ApplyDefaultStyle() {
 
 TDeviceRegion TPolygon::GetRegion(bool wide) const {
   TDeviceRegion region = GetAnchorRegion();
+  region.Reserve(3 * Points.size() + 1, 13 * Points.size());
   for (int i = 0; i < static_cast<int>(Points.size()); ++i)
-    region.Unite(GetSegmentRegion(wide, i));
+    AddSegmentRegion(region, wide, i);
   if (!NoFill && Points.size() >= 3) region.AddPolygon(DevicePoints());
   return region;
 }

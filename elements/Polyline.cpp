@@ -22,8 +22,9 @@ void TPolyline::ApplyDefaultStyle() {
 
 TDeviceRegion TPolyline::GetRegion(bool wide) const {
   TDeviceRegion region = GetAnchorRegion();
+  region.Reserve(3 * Points.size() + 2, 12 * Points.size() + 8);
   for (int i = 0; i + 1 < static_cast<int>(Points.size()); ++i)
-    region.Unite(GetSegmentRegion(wide, i));
+    AddSegmentRegion(region, wide, i);
   if (Points.size() >= 2) {
     auto addQuad = [&](int style, TFloatPoint end, double direction) {
       if (style == 0) return;

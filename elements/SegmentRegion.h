@@ -10,3 +10,6 @@
 // units, as wide as the hit tolerance plus half the pen width on either side, with a square
 // at each end.
 TDeviceRegion SegmentRegion(TFloatPoint a, TFloatPoint b, bool wide, int32_t penWidth);
+// The same band added to a region: three polygons of four corners.
+void AddSegmentRegion(TDeviceRegion& region, TFloatPoint a, TFloatPoint b, bool wide,
+                      int32_t penWidth);

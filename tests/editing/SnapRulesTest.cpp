@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ConnectionSnap.h"
+#include "Loetpunkt.h"
 #include "MagnetSnap.h"
 #include "PageMapping.h"
 #include "Polyline.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <random>
 
 TEST(ConnectionSnap, AngleSnapTurnsThePointerToTheNearestStep) {
   struct TCase {
@@ -86,6 +89,83 @@ TEST(ConnectionSnap, ALargeMoveSnapsAsTheListOrderSays) {
     EXPECT_TRUE(SnapOffsetToConnections(targets, connections, offset, markers)) << c.Name;
     EXPECT_EQ(offset, c.Offset) << c.Name;
     EXPECT_EQ(markers.size(), c.Markers) << c.Name;
+  }
+}
+
+// Thousands of moving points among hundreds of wires and dots, at zooms from the largest
+// nearness to the smallest: the cells the targets are filed in must hand each point every
+// target that could catch it, so that the move snaps as asking every target in list order
+// does, and marks the same points.
+TEST(ConnectionSnap, ALargeMoveFindsWhatAskingEveryTargetFinds) {
+  std::mt19937 random(7);
+  auto between = [&](float low, float high) {
+    return std::uniform_real_distribution<float>(low, high)(random);
+  };
+  TElementList elements;
+  std::vector<TFloatPoint> corners;
+  for (int i = 0; i < 400; ++i) {
+    const TFloatPoint start{between(0, 2000), between(0, 1500)};
+    if (i % 10 == 0) {
+      auto dot = std::make_unique<TLoetpunkt>();
+      dot->Centre = start;
+      corners.push_back(start);
+      elements.push_back(std::move(dot));
+      continue;
+    }
+    auto wire = std::make_unique<TPolyline>();
+    wire->Points = {start, {start.X + between(-60, 60), start.Y + between(-60, 60)}};
+    if (i % 3 == 0) wire->Points.push_back({start.X, start.Y + between(-200, 200)});
+    corners.insert(corners.end(), wire->Points.begin(), wire->Points.end());
+    elements.push_back(std::move(wire));
+  }
+  // A third of the moving points lie on the targets' corners, a third around them, the rest
+  // anywhere.
+  std::vector<TFloatPoint> moving;
+  for (int i = 0; i < 3000; ++i) {
+    const TFloatPoint& corner = corners[static_cast<size_t>(i) % corners.size()];
+    if (i % 3 == 0)
+      moving.push_back(corner);
+    else if (i % 3 == 1)
+      moving.push_back({corner.X + between(-60, 60), corner.Y + between(-60, 60)});
+    else
+      moving.push_back({between(0, 2000), between(0, 1500)});
+  }
+  std::vector<TFloatPoint*> connections;
+  for (TFloatPoint& p : moving)
+    connections.push_back(&p);
+  TSnapTargets targets;
+  targets.Elements = &elements;
+
+  for (const double zoom : {0.1, 0.37, 1.0, 1.9, 3.0}) {
+    TPageMapping::Uniform(zoom).Publish();
+    for (const TFloatPoint start : {TFloatPoint{0, 0}, TFloatPoint{31.4f, -12.6f}}) {
+      // Every target asked in list order, point by point.
+      TFloatPoint expectedOffset = start;
+      std::vector<TFloatPoint> expectedMarkers;
+      bool fixed = false;
+      for (const TFloatPoint* c : connections) {
+        const TFloatPoint before{c->X + expectedOffset.X, c->Y + expectedOffset.Y};
+        TFloatPoint p = before;
+        if (std::none_of(elements.begin(), elements.end(),
+                         [&](const TElementPtr& e) { return e->SnapToPoint(p); }))
+          continue;
+        if (!fixed) {
+          expectedOffset = {p.X - c->X, p.Y - c->Y};
+          fixed = true;
+          AddMarker(expectedMarkers, p);
+        } else if (IsSamePoint(before, p)) {
+          AddMarker(expectedMarkers, p);
+        }
+      }
+      TFloatPoint offset = start;
+      std::vector<TFloatPoint> markers;
+      EXPECT_EQ(SnapOffsetToConnections(targets, connections, offset, markers), fixed) << zoom;
+      EXPECT_EQ(offset, expectedOffset) << zoom;
+      EXPECT_EQ(markers, expectedMarkers) << zoom;
+      if (start == TFloatPoint{0, 0}) {
+        EXPECT_GT(markers.size(), 100u) << zoom;
+      }
+    }
   }
 }
 

@@ -2,8 +2,10 @@
 #include "Geometry.h"
 #include "ViewState.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
+#include <vector>
 
 namespace {
 constexpr double Pi = std::numbers::pi;
@@ -72,6 +74,32 @@ TEST(Geometry, SamePointAndRounding) {
   EXPECT_EQ(RoundUnit(1.5), 2);
   EXPECT_EQ(RoundUnit(-2.5), -2);
   EXPECT_EQ(RoundUnit(2.6), 3);
+}
+
+TEST(Geometry, RoundingMatchesTheLibrary) {
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                0.49999999999999994,
+                                -0.49999999999999994,
+                                1e-300,
+                                MaxRoundedUnit - 0.5,
+                                -MaxRoundedUnit + 0.5,
+                                MaxRoundedUnit - 1.5,
+                                123456789.5};
+  // Every half and its neighbours, float steps as stored points have them, and shares of
+  // zooms as the mappings make them.
+  for (int i = -4000; i <= 4000; ++i) {
+    const double half = i + 0.5;
+    values.insert(values.end(),
+                  {half, std::nextafter(half, 0.0), std::nextafter(half, 1e9),
+                   std::nextafter(half, -1e9), double(float(i) * 0.1f), i * 0.37 + 12, i / 3.0});
+  }
+  for (double v : values)
+    ASSERT_EQ(RoundUnit(v), static_cast<int>(std::nearbyint(v))) << std::hexfloat << v;
+  // Beyond the limit and for NaN the saturation holds.
+  EXPECT_EQ(RoundUnit(double(MaxRoundedUnit)), MaxRoundedUnit);
+  EXPECT_EQ(RoundUnit(-1e300), -MaxRoundedUnit);
+  EXPECT_EQ(RoundUnit(std::nan("")), 0);
 }
 
 TEST(Geometry, SegmentIntersection) {
