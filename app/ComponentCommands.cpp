@@ -182,7 +182,7 @@ void TComponentCommands::Finish(TEditor& page, TBauteil& component, bool library
   page.ShowSizeHandles();
   page.ShowNodeHandles();
   if (page.Events.OnComponentChanged) page.Events.OnComponentChanged(page);
-  if (page.Events.OnChange) page.Events.OnChange(page);
+  page.FireChange();
 }
 
 void TComponentCommands::CreateFromSelection() {

@@ -444,7 +444,7 @@ void TEditor::SetPointer(TPointer pointer) {
 void TEditor::FireChange() {
   // The element under the pointer may be another one now, or gone.
   for (const auto& [mode, tool] : ModeTools)
-    tool->PageChanged();
+    tool->PageChanged(mode == ToolMode);
   if (Events.OnChange) Events.OnChange(*this);
 }
 

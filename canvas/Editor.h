@@ -177,6 +177,9 @@ public:
   // Selects or deselects the element and repaints it; nothing when it already is so.
   void Select(TElement& element, bool selected) override;
   void DeselectAll() override;
+  // Tells the tools and the window that the page's selection or content changed; commands
+  // of the window that edit the page call it when they are done.
+  void FireChange() override;
   bool HasSelection() const;
   // Set by the main window while it deselects the page it leaves: components keep the
   // highlight of the parent-child view.
@@ -324,7 +327,6 @@ private:
   // TToolPage: what the tools and commands ask of the page and its window.
   void SetSelectionHidden(bool hidden) override;
   void SetPointer(TPointer pointer) override;
-  void FireChange() override;
   void InfoText(const QString& first, TColor color, const QString& second) override;
   TElement& AppendElement(TElementPtr element) override;
   void RemoveElement(const TElement& element) override;

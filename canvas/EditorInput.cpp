@@ -3,6 +3,7 @@
 // auto-scrolling, the view keys) is done here, the rest goes to the current tool.
 #include "Editor.h"
 
+#include "ArrowKeys.h"
 #include "LengthFormat.h"
 #include "PageData.h"
 #include "ScrollBoxEx.h"
@@ -11,24 +12,6 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
-
-namespace {
-// Which way an arrow key points: (-1, 0) for left and so on.
-QPoint ArrowDirection(int key) {
-  switch (key) {
-  case Qt::Key_Left:
-    return {-1, 0};
-  case Qt::Key_Right:
-    return {1, 0};
-  case Qt::Key_Up:
-    return {0, -1};
-  case Qt::Key_Down:
-    return {0, 1};
-  default:
-    return {};
-  }
-}
-} // namespace
 
 void TEditor::DragReadout(TFloatPoint snapped, QString& third, QString& fourth) {
   if (CurrentTool().Readout(third, fourth)) return;
@@ -185,7 +168,7 @@ bool TEditor::PageKey(const QKeyEvent& event) {
     if (HasSelection() || Magnets.Any(*PageData))
       EditCommands.MoveSelectionByKey(event.key(), modifiers);
     else
-      ScrollBy(-ArrowDirection(event.key()) * TScrollBoxEx::ScrollStep);
+      ScrollBy(-ArrowKeyDirection(event.key()) * TScrollBoxEx::ScrollStep);
     return true;
   default:
     return false;

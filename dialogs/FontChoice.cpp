@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QSpinBox>
 
 QComboBox* NewFontNameBox(QWidget* parent) {
@@ -20,4 +21,15 @@ QSpinBox* NewTextHeightBox(QWidget* parent) {
   auto* box = new QSpinBox(parent);
   box->setRange(MinTextHeight, MaxTextHeight);
   return box;
+}
+
+void ShowFontSample(QLabel& sample, QFont font, int pixelSize, bool bold, bool italic,
+                    TColor color) {
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  font.setItalic(italic);
+  sample.setFont(font);
+  QPalette palette = sample.palette();
+  palette.setColor(QPalette::WindowText, ToQColor(color));
+  sample.setPalette(palette);
 }

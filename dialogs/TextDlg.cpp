@@ -4,6 +4,7 @@
 #include "ColorSwatch.h"
 #include "DialogButtons.h"
 #include "EditTexts.h"
+#include "FontChoice.h"
 #include "FontNameBox.h"
 #include "PropertyTexts.h"
 #include "Text.h"
@@ -202,14 +203,8 @@ void TTextDlg::ShowLinks(bool shown) {
 }
 
 void TTextDlg::ShowSample() {
-  QFont font = CB_Font->currentFont();
-  font.setPixelSize(28);
-  font.setBold(CB_Bold->isChecked());
-  font.setItalic(CB_Italic->isChecked());
-  P_Vorschau->setFont(font);
-  QPalette palette = P_Vorschau->palette();
-  palette.setColor(QPalette::WindowText, ToQColor(CB_Farbe->Color()));
-  P_Vorschau->setPalette(palette);
+  ShowFontSample(*P_Vorschau, CB_Font->currentFont(), 28, CB_Bold->isChecked(),
+                 CB_Italic->isChecked(), CB_Farbe->Color());
 }
 
 void TTextDlg::OpenTargetMenu() {

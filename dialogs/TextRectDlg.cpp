@@ -4,6 +4,7 @@
 #include "ColorSwatch.h"
 #include "DialogButtons.h"
 #include "EditTexts.h"
+#include "FontChoice.h"
 #include "FontNameBox.h"
 #include "PropertyTexts.h"
 #include "TextProperties.h"
@@ -118,14 +119,8 @@ TTextRectFields TTextRectDlg::Fields() const {
 }
 
 void TTextRectDlg::Changed(unsigned field) {
-  QFont font = CB_Font->currentFont();
-  font.setPixelSize(24);
-  font.setBold(CB_Bold->isChecked());
-  font.setItalic(CB_Italic->isChecked());
-  P_Vorschau->setFont(font);
-  QPalette palette = P_Vorschau->palette();
-  palette.setColor(QPalette::WindowText, ToQColor(CB_Farbe->Color()));
-  P_Vorschau->setPalette(palette);
+  ShowFontSample(*P_Vorschau, CB_Font->currentFont(), 24, CB_Bold->isChecked(),
+                 CB_Italic->isChecked(), CB_Farbe->Color());
   if (Showing) return;
   FieldMarks.Changed(field);
   if (OnPreview) OnPreview(Fields());

@@ -74,13 +74,7 @@ void TDimensionTool::Follow(TFloatPoint point) {
 }
 
 void TDimensionTool::ShowPreview() {
-  Page.ApplyMapping();
-  Preview.Mapping = Page.Mapping();
-  Preview.Measure();
-  if (Preview.Shown())
-    Page.UpdateOverlay(Preview);
-  else
-    Page.ShowOverlay(Preview);
+  Preview.ShowOn(Page);
 }
 
 void TDimensionTool::Complete() {

@@ -82,13 +82,7 @@ bool TDrawTool::Readout(QString& third, QString& fourth) const {
 }
 
 void TDrawTool::ShowPreview() {
-  Page.ApplyMapping();
-  Preview.Mapping = Page.Mapping();
-  Preview.Measure();
-  if (Preview.Shown())
-    Page.UpdateOverlay(Preview);
-  else
-    Page.ShowOverlay(Preview);
+  Preview.ShowOn(Page);
 }
 
 void TDrawTool::HidePreview() {

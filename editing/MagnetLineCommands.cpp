@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MagnetLineCommands.h"
 
+#include "ArrowKeys.h"
 #include "EditorSettings.h"
 #include "PageData.h"
 #include "ToolPage.h"
@@ -83,26 +84,11 @@ bool TMagnetLineCommands::MoveHighlighted(int key, Qt::KeyboardModifiers modifie
   if (lines.empty()) return false;
   const bool fine = (modifiers & Qt::ControlModifier) || !EditorSettings().GridSnap;
   const float step = fine ? 1.f : static_cast<float>(page.GridPitch);
-  TMagnetAxis axis = TMagnetAxis::Vertical;
-  float way = 0;
-  switch (key) {
-  case Qt::Key_Left:
-    way = -1;
-    break;
-  case Qt::Key_Right:
-    way = 1;
-    break;
-  case Qt::Key_Up:
-    axis = TMagnetAxis::Horizontal;
-    way = -1;
-    break;
-  case Qt::Key_Down:
-    axis = TMagnetAxis::Horizontal;
-    way = 1;
-    break;
-  default:
-    return true;
-  }
+  const QPoint direction = ArrowKeyDirection(key);
+  if (direction.isNull()) return true;
+  // Left and right move the vertical lines, up and down the horizontal ones.
+  const TMagnetAxis axis = direction.y() ? TMagnetAxis::Horizontal : TMagnetAxis::Vertical;
+  const float way = float(direction.x() + direction.y());
   const float extent = (axis == TMagnetAxis::Horizontal ? page.Height : page.Width) * 10.f;
   bool recorded = false;
   for (const TMagnetLineRef line : lines) {

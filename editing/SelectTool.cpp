@@ -585,16 +585,26 @@ void TSelectTool::Hover(QPointF pointer, Qt::KeyboardModifiers modifiers) {
   if (Link.Track(Page, hit, pointer.toPoint())) Page.SetPointer(TPointer::Link);
 }
 
-void TSelectTool::PageChanged() {
+void TSelectTool::PageChanged(bool chosen) {
+  const bool wasShown = HoverShown;
   HoverShown = false;
   // The hovered text may be gone.
   Link.Clear(Page);
+  if (!chosen || !wasShown) return;
+  // What the status bar says of the hovered element follows an edit (a component given a new
+  // value) at once, not at the next pointer move; an element that went takes its read-out
+  // with it.
+  const std::vector<std::unique_ptr<TElement>>& elements = Page.Page().Elements;
+  const bool present = std::any_of(
+      elements.begin(), elements.end(),
+      [this](const std::unique_ptr<TElement>& element) { return element.get() == HoverElement; });
+  ShowHoverInfo(present ? HoverElement : nullptr);
 }
 
-void TSelectTool::ShowHoverInfo(TElement* hit) {
+void TSelectTool::ShowHoverInfo(const TElement* hit) {
   if (hit == HoverElement && HoverShown) return;
   HoverElement = hit;
-  if (hit && hit->Kind == ekBauteil && static_cast<TBauteil*>(hit)->InPartsList) {
+  if (hit && hit->Kind == ekBauteil && static_cast<const TBauteil*>(hit)->InPartsList) {
     const auto& component = static_cast<const TBauteil&>(*hit);
     Page.InfoText(component.IdentifierText.ShownText, Navy, component.ValueText.ShownText);
   } else if (hit && hit->Kind == ekPolyline) {

@@ -49,7 +49,7 @@ public:
   // Esc: the selection goes.
   void Finish() override;
   void Chosen() override;
-  void PageChanged() override;
+  void PageChanged(bool chosen) override;
   bool Holding() const override { return Down; }
   // The connection markers of the running move.
   const TConnectionMarkers* Markers() const override { return &MarkerOverlay; }
@@ -72,7 +72,7 @@ public:
 private:
   // The pointer shape for what a press would grab.
   void ShowGrabPointer(QPointF pointer, Qt::KeyboardModifiers modifiers);
-  void ShowHoverInfo(TElement* hit);
+  void ShowHoverInfo(const TElement* hit);
 
   enum class TDrag { None, Move, Node, Segment, Resize, Shear, Rotate, Frame, Marker, MagnetLine };
 

@@ -2,6 +2,7 @@
 #include "SelectionCommands.h"
 
 #include "AlignSelection.h"
+#include "ArrowKeys.h"
 #include "Bauteil.h"
 #include "Bemassung.h"
 #include "DimensionFixing.h"
@@ -24,24 +25,6 @@
 
 #include <algorithm>
 #include <numbers>
-
-namespace {
-// Which way an arrow key moves: (-1, 0) for left and so on; none for other keys.
-TFloatPoint ArrowDirection(int key) {
-  switch (key) {
-  case Qt::Key_Left:
-    return {-1, 0};
-  case Qt::Key_Right:
-    return {1, 0};
-  case Qt::Key_Up:
-    return {0, -1};
-  case Qt::Key_Down:
-    return {0, 1};
-  default:
-    return {};
-  }
-}
-} // namespace
 
 bool TSelectionCommands::HasSelection() const {
   const TElementList& elements = Page.Page().Elements;
@@ -328,12 +311,12 @@ void TSelectionCommands::MoveSelectionByKey(int direction, Qt::KeyboardModifiers
     return;
   }
   if (!Page.Handles().SizeVisible) return;
-  const TFloatPoint way = ArrowDirection(direction);
-  if (way.X == 0 && way.Y == 0) return;
+  const QPoint way = ArrowKeyDirection(direction);
+  if (way.isNull()) return;
   const TPageData& page = Page.Page();
   const bool fine = (modifiers & Qt::ControlModifier) || !EditorSettings().GridSnap;
   const float step = fine ? 1.f : static_cast<float>(page.GridPitch);
-  const TFloatPoint offset{way.X * step, way.Y * step};
+  const TFloatPoint offset{float(way.x()) * step, float(way.y()) * step};
   Page.ApplyMapping();
   const std::optional<TFloatRect> box = SelectionBounds(page.Elements);
   if (!box) return;

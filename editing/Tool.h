@@ -42,8 +42,9 @@ public:
 
   // The tool was chosen.
   virtual void Chosen() {}
-  // The page's selection or content changed under the tool.
-  virtual void PageChanged() {}
+  // The page's selection or content changed under the tool; `chosen` when it is the page's
+  // current tool, whose read-outs in the status bar follow the change at once.
+  virtual void PageChanged(bool /*chosen*/) {}
 
   // The third and fourth status texts of a drag or a building under way; false leaves the
   // page's own: the offset from the press point.

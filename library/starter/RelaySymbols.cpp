@@ -80,11 +80,12 @@ void Family(TPageBuilder& b, const TUiText& caption, const char* prefix, const c
   }
 }
 
+// A coil on its own, for contacts drawn elsewhere: they are made its children on the page.
 void SingleCoil(TPageBuilder& b, const TUiText& caption, const char* prefix, const char* value) {
   TSymbol s(b.Language(), caption, prefix, value);
   Coil(s);
   NamesBeside(s, -5);
-  b.Add(s.AskValue());
+  b.Add(s.AskValue().Parent());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "BauteilEditor.h"
 #include "CommandTable.h"
+#include "ComponentStatusBar.h"
 #include "DocumentModel.h"
 #include "ElementWalk.h"
 #include "Kontakt.h"
@@ -15,6 +16,7 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QLabel>
 #include <QMenu>
 
 namespace {
@@ -62,7 +64,11 @@ TEST_F(ComponentCommands, DoubleClickChangesTheValueAndUndoBringsItBack) {
   Start();
   PutResistor(1, 400);
   Answer([](TComponentFields& fields) { fields.Value = "4k7"; });
+  QTest::mouseMove(&Page(), OnCanvas(*PageComponents()[0]));
+  EXPECT_EQ(Window->Status().L_Wert->text(), "10k");
   QTest::mouseDClick(&Page(), Qt::LeftButton, {}, OnCanvas(*PageComponents()[0]));
+  // The status bar follows the edit without waiting for the pointer to move.
+  EXPECT_EQ(Window->Status().L_Wert->text(), "4k7");
 
   ASSERT_EQ(Prompts.ComponentRequests.size(), 1u);
   EXPECT_EQ(Prompts.ComponentRequests[0].Fields.Value, "10k");

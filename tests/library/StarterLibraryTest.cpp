@@ -70,6 +70,8 @@ std::vector<TPageData> WrittenPages(const QTemporaryDir& dir, int language) {
 TEST_F(StarterLibrary, EveryComponentIsNamedAndConnectsOnTheGrid) {
   QTemporaryDir dir;
   std::vector<int> counts;
+  // Coils on their own take the contacts drawn elsewhere as children.
+  QStringList lonelyParents;
   for (const int language : {0, 1, 2}) {
     const std::vector<TStarterPage> built = BuildStarterPages(language);
     std::vector<TPageData> pages = WrittenPages(dir, language);
@@ -97,7 +99,9 @@ TEST_F(StarterLibrary, EveryComponentIsNamedAndConnectsOnTheGrid) {
           const bool net = !component->AutoNumber && !component->InPartsList;
           EXPECT_TRUE(net || (component->Identifier.size() == 1 &&
                               LetterCodes.contains(component->Identifier)));
-          EXPECT_EQ(component->AcceptsChildren, !component->Children.empty());
+          EXPECT_TRUE(component->AcceptsChildren || component->Children.empty());
+          if (component->AcceptsChildren && component->Children.empty() && language == 0)
+            lonelyParents << component->LibraryCaption;
         }
         std::vector<TFloatPoint*> points;
         component->AddSnapPoints(points);
@@ -125,6 +129,7 @@ TEST_F(StarterLibrary, EveryComponentIsNamedAndConnectsOnTheGrid) {
   // The three languages hold the same symbols.
   EXPECT_EQ(counts[0], counts[1]);
   EXPECT_EQ(counts[1], counts[2]);
+  EXPECT_EQ(lonelyParents, QStringList({"Relaisspule", "Schützspule"}));
 }
 
 TEST_F(StarterLibrary, PagesHaveTheirNamesInThreeLanguagesAndContactsLieAndStand) {
