@@ -15,19 +15,19 @@
 #include "DesktopTexts.h"
 #include "DocumentFileIO.h"
 #include "DocumentModel.h"
-#include "DocumentStream.h"
 #include "ElementListStream.h"
 #include "ElementWalk.h"
 #include "ExportTexts.h"
 #include "PartsListTexts.h"
 #include "PrintTexts.h"
 #include "RelationListTexts.h"
-#include "SafeFileWriter.h"
 #include "Settings.h"
 #include "Stream.h"
 #include "TextExpansion.h"
 
+#include <QScopeGuard>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -82,7 +82,7 @@ TFileError LoadAnyFile(const TCli& cli, const QString& path, TFileVariant varian
   case TFileVariant::Library:
     model.Document().AddPage(FirstPageName(cli.Language));
     model.Document().CurrentPage = 0;
-    return model.LoadLibraryPage(path);
+    return model.LoadLibraryPage(path, options.Version);
   default:
     return model.Load(path, cli.Language, options);
   }
@@ -92,7 +92,13 @@ namespace {
 
 int Convert(const TCli& cli, const QString& in, const QString& out) {
   const TFileVariant variant = VariantOfPath(in);
-  TDocumentModel model;
+  auto owned = std::make_unique<TDocumentModel>();
+  // Freeing a large document element by element takes a good part of a conversion's time;
+  // when the process ends right after, its end takes the memory back instead.
+  const auto leave = qScopeGuard([&] {
+    if (cli.Document == TCliDocument::LeaveToProcessEnd) (void)owned.release();
+  });
+  TDocumentModel& model = *owned;
   if (const TFileError error = LoadAnyFile(cli, in, variant, model))
     return Report(cli, error, CliCannotRead);
   ReportNotes(cli, in, model.Document().ReadNotes);
@@ -109,27 +115,13 @@ void CountKinds(const TElementList& elements, std::map<int, int>& counts) {
 }
 
 int Info(const TCli& cli, const QString& path) {
-  QByteArray bytes;
-  QString why;
-  if (!ReadWholeFile(path, bytes, &why))
-    return Report(cli, {TFileError::CannotRead, path, why}, CliCannotRead);
   const TFileVariant variant = VariantOfPath(path);
+  // The reader says which version it read, so that the file is read once.
   int version = 0;
-  try {
-    TStreamReader stream(bytes);
-    if (variant == TFileVariant::FormSheet) {
-      // Only form sheets of version 40 start with their element list, whose last index is
-      // -1 or more.
-      const int32_t first = stream.ReadI32();
-      version = first >= -1 ? 40 : first == INT32_MIN ? INT32_MAX : -first;
-    } else {
-      version = ReadHeader(stream).Version;
-    }
-  } catch (const TReadError& e) {
-    return Report(cli, {TFileError::Damaged, path, e.Message(), e.Reason()}, CliCannotRead);
-  }
+  TDocumentReadOptions options;
+  options.Version = &version;
   TDocumentModel model;
-  if (const TFileError error = LoadAnyFile(cli, path, variant, model))
+  if (const TFileError error = LoadAnyFile(cli, path, variant, model, options))
     return Report(cli, error, CliCannotRead);
   const TDocument& document = model.Document();
 
@@ -193,14 +185,14 @@ bool TakeOptions(QStringList& arguments, std::optional<int>& language) {
 } // namespace
 
 int RunCli(const QStringList& arguments, QTextStream* out, QTextStream* err,
-           const QString& languageFile) {
+           const QString& languageFile, TCliDocument document) {
   QTextStream stdOut(stdout), stdErr(stderr);
   QStringList rest = arguments;
   std::optional<int> language;
   const bool optionsOk = TakeOptions(rest, language);
   if (!language)
     language = ReadLanguageIndex(languageFile.isEmpty() ? LanguageFile() : languageFile);
-  const TCli cli{out ? *out : stdOut, err ? *err : stdErr, *language};
+  const TCli cli{out ? *out : stdOut, err ? *err : stdErr, *language, document};
   if (!optionsOk) return Usage(cli, UiText(txCliLanguageArgument, cli.Language));
   if (rest.isEmpty()) return Usage(cli, UiText(txCliNoCommand, cli.Language));
   const QString command = rest.takeFirst();

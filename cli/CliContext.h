@@ -16,6 +16,7 @@ struct TCli {
   QTextStream& Out;
   QTextStream& Err;
   int Language;
+  TCliDocument Document = TCliDocument::Free;
 };
 
 // Reports wrong arguments, followed by the help text.

@@ -12,5 +12,6 @@ int main(int argc, char** argv) {
   QStringList arguments;
   for (int i = 1; i < argc; ++i)
     arguments << NameFromNative(argv[i]);
-  return RunCli(arguments);
+  // The process ends with the command, which lets it leave the document to the process's end.
+  return RunCli(arguments, nullptr, nullptr, {}, TCliDocument::LeaveToProcessEnd);
 }

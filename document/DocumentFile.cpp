@@ -143,6 +143,7 @@ TReadOutcome ReadDocumentBytes(const QByteArray& bytes, TDocument& document,
     const TNotesKeeper notes(stream, document);
     const THeader header = ReadHeader(stream);
     if (!header.IsVelto) return TReadOutcome::ForeignFile;
+    if (options.Version) *options.Version = header.Version;
     TFileVersionScope version(header.Version);
     const bool inForce = document.ComponentPageNumbers;
     document.Pages.clear();
@@ -164,16 +165,19 @@ TReadOutcome AppendPagesBytes(const QByteArray& bytes, TDocument& document,
   document.LastPageInPart = false;
   const THeader header = ReadHeader(stream);
   if (!header.IsVelto) return TReadOutcome::ForeignFile;
+  if (options.Version) *options.Version = header.Version;
   TFileVersionScope version(header.Version);
   ReadPages(stream, document, options, true);
   return TReadOutcome::Accepted;
 }
 
 TReadOutcome ReadLibraryBytes(const QByteArray& bytes, TPageData& page,
-                              std::vector<TElement*>* loadedComponents, TReadNotes* notes) {
+                              std::vector<TElement*>* loadedComponents, TReadNotes* notes,
+                              int* versionRead) {
   TStreamReader stream(bytes);
   const THeader header = ReadHeader(stream);
   if (!header.IsVelto) return TReadOutcome::ForeignFile;
+  if (versionRead) *versionRead = header.Version;
   TFileVersionScope version(header.Version);
   stream.ReadI32(); // current page index: a library file has one page
   const int32_t last = ReadLastPageIndex(stream, MinLibraryPageRecord);
@@ -204,6 +208,7 @@ void ReadFormSheetBytes(const QByteArray& bytes, TDocument& document, TPageData&
     version = first == INT32_MIN ? INT32_MAX : -first;
   else
     stream = TStreamReader(bytes); // a version 40 form sheet starts with its element list
+  if (options.Version) *options.Version = version;
   TFileVersionScope scope(version);
   if (FileVersion >= 60)
     ReadUserVariables(stream, document.UserVariables, options.AskReplaceVariable);

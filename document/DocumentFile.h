@@ -21,6 +21,8 @@ struct TDocumentReadOptions {
   TAskReplaceVariable AskReplaceVariable;
   // The references the elements of a page receive; empty ones when unset.
   std::function<TElementReadContext(TPageData&)> ContextForPage;
+  // When set, receives the file's version as soon as it is known.
+  int* Version = nullptr;
 };
 
 // What a read ended with: Accepted, or the file is not a Velto file. Damaged data raises
@@ -40,7 +42,7 @@ TReadOutcome AppendPagesBytes(const QByteArray& bytes, TDocument& document,
 // fails, the elements read whole before stay in the page.
 TReadOutcome ReadLibraryBytes(const QByteArray& bytes, TPageData& page,
                               std::vector<TElement*>* loadedComponents = nullptr,
-                              TReadNotes* notes = nullptr);
+                              TReadNotes* notes = nullptr, int* version = nullptr);
 // Appends the elements of a form-sheet file to `page`, each marked as form sheet.
 void ReadFormSheetBytes(const QByteArray& bytes, TDocument& document, TPageData& page,
                         const TDocumentReadOptions& options = {});

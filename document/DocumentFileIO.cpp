@@ -59,9 +59,9 @@ TFileError AppendPageFile(const QString& path, TDocument& document,
 }
 
 TFileError LoadLibraryFile(const QString& path, TPageData& page,
-                           std::vector<TElement*>* loadedComponents) {
+                           std::vector<TElement*>* loadedComponents, int* version) {
   return ReadFileWith(path, [&](const QByteArray& bytes) {
-    return ReadLibraryBytes(bytes, page, loadedComponents);
+    return ReadLibraryBytes(bytes, page, loadedComponents, nullptr, version);
   });
 }
 

@@ -22,9 +22,10 @@ TFileError LoadDocumentFile(const QString& path, TDocument& document,
 TFileError AppendPageFile(const QString& path, TDocument& document,
                           const TDocumentReadOptions& options = {});
 
-// Reads a library page file.
+// Reads a library page file; `version`, when given, receives the file's version.
 TFileError LoadLibraryFile(const QString& path, TPageData& page,
-                           std::vector<TElement*>* loadedComponents = nullptr);
+                           std::vector<TElement*>* loadedComponents = nullptr,
+                           int* version = nullptr);
 
 // Reads a form sheet's elements into `into`, merging its variables into the document's.
 TFileError LoadFormSheetFile(const QString& path, TDocument& document, TPageData& into,

@@ -350,9 +350,11 @@ void SetTextHandler(TElement& element, const TTextChangedEvent& handler) {
 
 TDocumentTextExpansion::TDocumentTextExpansion(TDocument& document)
     : Expander(document), Document(document) {
-  for (const auto& page : Document.Pages)
+  for (const auto& page : Document.Pages) {
+    const TTextChangedEvent handler = Expander.HandlerFor(*page);
     for (const TElementPtr& element : page->Elements)
-      SetTextHandler(*element, Expander.HandlerFor(*page));
+      SetTextHandler(*element, handler);
+  }
 }
 
 TDocumentTextExpansion::~TDocumentTextExpansion() {

@@ -45,6 +45,16 @@ TBauteil::TBauteil()
   SetParent(nullptr);
 }
 
+TBauteil::TBauteil(TForReading)
+    : TElement(ekBauteil),
+      IdentifierText(ElementSettings().IdentifierFont, QString(), TForReading()),
+      ValueText(ElementSettings().ValueFont, QString(), TForReading()), ID(NewID()) {
+  IdentifierText.IsIdentifier = true;
+  ValueText.IsValue = true;
+  SetNumber(0);
+  SetParent(nullptr);
+}
+
 TBauteil::~TBauteil() {
   // Neither side of a relation may keep pointing at a component that is gone.
   if (Parent) std::erase(Parent->Children, this);

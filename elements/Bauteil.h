@@ -15,6 +15,7 @@ class TKontakt;
 class TBauteil : public TElement {
 public:
   TBauteil();
+  explicit TBauteil(TForReading);
   ~TBauteil() override;
 
   // Library captions, identifiers and parts-list texts hold at most this many characters.

@@ -98,6 +98,13 @@ TBemassung::TBemassung()
   ApplyStyle(ElementSettings().DimensionStyle);
 }
 
+TBemassung::TBemassung(TForReading)
+    : TElement(ekBemassung), ValueText(TTextFont{}, QString(), TForReading()),
+      UpperTolText(TTextFont{}, QString(), TForReading()),
+      LowerTolText(TTextFont{}, QString(), TForReading()) {
+  ApplyStyle(ElementSettings().DimensionStyle);
+}
+
 void TBemassung::ApplyStyle(const TDimensionStyle& style) {
   ArrowAngle = style.ArrowAngle;
   ArrowLength = style.ArrowLength;

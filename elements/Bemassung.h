@@ -17,6 +17,7 @@ class TBemassung : public TElement {
 public:
   // A standard dimension in the settings' dimension style.
   TBemassung();
+  explicit TBemassung(TForReading);
 
   // Prefix, fixed value, suffix and the last value hold at most this many characters.
   static constexpr int MaxValueChars = 20;

@@ -138,8 +138,16 @@ using TElementList = std::vector<TElementPtr>;
 // The widest pen a record may give, in drawing units (1.6 km).
 constexpr int32_t MaxStoredPenWidth = 1 << 24;
 
+// Asks a constructor for an element whose record is read next: what every record sets anew,
+// such as the boxes of texts, is left unmeasured.
+struct TForReading {
+  explicit TForReading() = default;
+};
+
 // A new element of the kind code (the high bit is ignored); none for 13 and codes above 14.
 TElementPtr CreateElement(uint8_t code);
+// The same, made to read its record at once: the readers make millions of them.
+TElementPtr CreateElementForReading(uint8_t code);
 
 // Passes the page's references on to an element it holds.
 void CopyHeaderReferences(const TElement& from, TElement& to);

@@ -14,37 +14,57 @@
 #include "Rechteck.h"
 #include "TextRect.h"
 
-TElementPtr CreateElement(uint8_t code) {
+#include <type_traits>
+
+namespace {
+// Texts and what holds them are made without measuring when their record follows.
+template <class TMade, class... TArgs> TElementPtr Make(TArgs... args) {
+  if constexpr (std::is_constructible_v<TMade, TArgs...>)
+    return std::make_unique<TMade>(args...);
+  else
+    return std::make_unique<TMade>();
+}
+
+template <class... TArgs> TElementPtr Create(uint8_t code, TArgs... args) {
   switch (code & 0x7F) {
   case ekLinie:
-    return std::make_unique<TLinie>();
+    return Make<TLinie>(args...);
   case ekKreis:
-    return std::make_unique<TKreis>();
+    return Make<TKreis>(args...);
   case ekRechteck:
-    return std::make_unique<TRechteck>();
+    return Make<TRechteck>(args...);
   case ekPolyline:
-    return std::make_unique<TPolyline>();
+    return Make<TPolyline>(args...);
   case ekPolygon:
-    return std::make_unique<TPolygon>();
+    return Make<TPolygon>(args...);
   case ekLoetpunkt:
-    return std::make_unique<TLoetpunkt>();
+    return Make<TLoetpunkt>(args...);
   case ekPixelBitmap:
-    return std::make_unique<TPixelBitmap>();
+    return Make<TPixelBitmap>(args...);
   case ekBezier:
-    return std::make_unique<TBezier>();
+    return Make<TBezier>(args...);
   case ekText:
-    return std::make_unique<TText>();
+    return Make<TText>(args...);
   case ekGruppe:
-    return std::make_unique<TGruppe>();
+    return Make<TGruppe>(args...);
   case ekBauteil:
-    return std::make_unique<TBauteil>();
+    return Make<TBauteil>(args...);
   case ekTextRect:
-    return std::make_unique<TTextRect>();
+    return Make<TTextRect>(args...);
   case ekKontakt:
-    return std::make_unique<TKontakt>();
+    return Make<TKontakt>(args...);
   case ekBemassung:
-    return std::make_unique<TBemassung>();
+    return Make<TBemassung>(args...);
   default:
     return nullptr;
   }
+}
+} // namespace
+
+TElementPtr CreateElement(uint8_t code) {
+  return Create(code);
+}
+
+TElementPtr CreateElementForReading(uint8_t code) {
+  return Create(code, TForReading());
 }

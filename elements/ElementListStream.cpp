@@ -164,7 +164,7 @@ private:
   TElement* Start(TElementList& into) {
     const qsizetype offset = Stream.Position();
     const uint8_t code = Stream.ReadU8();
-    TElementPtr element = CreateElement(code);
+    TElementPtr element = CreateElementForReading(code);
     if (!element) throw TReadError(txReadUnknownKind, code & 0x7F, offset);
     element->OnTextChanged = Context.OnTextChanged;
     element->OnGetScale = Context.OnGetScale;

@@ -10,6 +10,10 @@
 TKontakt::TKontakt()
     : TText(ekKontakt, ElementSettings().ContactFont, NewTextCaption(ElementSettings().Language)) {}
 
+TKontakt::TKontakt(TForReading)
+    : TText(ekKontakt, ElementSettings().ContactFont, NewTextCaption(ElementSettings().Language),
+            TForReading()) {}
+
 void TKontakt::ShowContactName() {
   PlainText = Text;
   Framed = true;

@@ -8,6 +8,7 @@
 class TKontakt : public TText {
 public:
   TKontakt();
+  explicit TKontakt(TForReading);
 
   QString ContactName;
   // The contact's own text while it shows its name.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "NativeNames.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -103,21 +104,25 @@ bool ReadNativeFile(const QString& path, QByteArray& bytes, QString* why) {
   if (!S_ISREG(info.st_mode)) return fail(QStringLiteral("it is not a regular file"));
   const int fd = ::open(name.constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return fail(SystemError());
-  bytes.clear();
-  bytes.reserve(qsizetype(info.st_size));
-  char chunk[65536];
+  // Read straight into the bytes, sized as the file says with a byte to spare for the read
+  // that finds the end; a file that grows meanwhile is read on into more room.
+  qsizetype used = 0;
+  bytes.resize(qsizetype(info.st_size) + 1);
   for (;;) {
-    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (used == bytes.size()) bytes.resize(used + std::max<qsizetype>(used / 2, 65536));
+    const ssize_t n = ::read(fd, bytes.data() + used, size_t(bytes.size() - used));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       const QString reason = SystemError();
       ::close(fd);
+      bytes.clear();
       return fail(reason);
     }
     if (n == 0) break;
-    bytes.append(chunk, n);
+    used += n;
   }
   ::close(fd);
+  bytes.resize(used);
   return true;
 }
 

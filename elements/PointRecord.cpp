@@ -10,9 +10,9 @@ std::vector<TFloatPoint> ReadPointList(TStreamReader& stream) {
   if (lastIndex < 0) return points;
   const int64_t count = int64_t(lastIndex) + 1;
   stream.CheckCount(count, 8, txReadItemPoints);
-  points.resize(static_cast<size_t>(count));
-  for (TFloatPoint& p : points)
-    p = stream.ReadPoint();
+  points.reserve(static_cast<size_t>(count));
+  for (int64_t i = 0; i < count; ++i)
+    points.push_back(stream.ReadPoint());
   return points;
 }
 

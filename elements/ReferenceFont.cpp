@@ -106,6 +106,8 @@ quint32 TReferenceFont::Glyph(QChar c) const {
 }
 
 TAbcWidths TReferenceFont::Abc(QChar c) const {
+  const bool latin1 = c.unicode() < Latin1Abc.size();
+  if (latin1 && Latin1Abc[c.unicode()].Advance() != 0) return Latin1Abc[c.unicode()];
   TGlyphData& data = Glyphs[c.unicode()];
   if (data.Abc) return *data.Abc;
   const quint32 glyph = Glyph(c);
@@ -120,6 +122,7 @@ TAbcWidths TReferenceFont::Abc(QChar c) const {
     abc.C = whole - abc.A - abc.B;
   }
   data.Abc = abc;
+  if (latin1) Latin1Abc[c.unicode()] = abc;
   return abc;
 }
 
@@ -130,7 +133,7 @@ QPainterPath TReferenceFont::Outline(QChar c) const {
 }
 
 TReferenceMeasure TReferenceFont::Measure(const QString& text) const {
-  const QString measured = text.isEmpty() ? QStringLiteral(" ") : text;
+  const QStringView measured = text.isEmpty() ? QStringView(u" ") : QStringView(text);
   TReferenceMeasure result;
   double width = 0;
   for (qsizetype i = 0; i < measured.size(); ++i) {

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QPainterPath>
 #include <QRawFont>
+#include <array>
 #include <optional>
 
 // The A, B and C widths of a character: the space before its ink, the ink's width and the
@@ -60,6 +61,10 @@ private:
     std::optional<QPainterPath> Outline;
   };
   mutable QHash<char16_t, TGlyphData> Glyphs;
+  // The widths of the first 256 characters, which nearly every text is made of, without the
+  // lookup above. A zero advance stands for not measured yet; the rare characters that do
+  // not advance keep taking the lookup.
+  mutable std::array<TAbcWidths, 256> Latin1Abc{};
   QRawFont Raw;
   double AscentUnits = 0;
   double DescentUnits = 0;

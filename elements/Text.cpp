@@ -57,12 +57,24 @@ TText::TText()
 
 TText::TText(const TTextFont& font, const QString& text) : TText(ekText, font, text) {}
 
-TText::TText(TElementKind kind, const TTextFont& font, const QString& text) : TElement(kind) {
+TText::TText(TElementKind kind, const TTextFont& font, const QString& text)
+    : TText(kind, font, text, TForReading()) {
+  PlaceAt({0, 0});
+}
+
+TText::TText(TForReading)
+    : TText(ekText, ElementSettings().TextFont, NewTextCaption(ElementSettings().Language),
+            TForReading()) {}
+
+TText::TText(const TTextFont& font, const QString& text, TForReading)
+    : TText(ekText, font, text, TForReading()) {}
+
+TText::TText(TElementKind kind, const TTextFont& font, const QString& text, TForReading)
+    : TElement(kind) {
   Font = font;
   Font.Height = ClampHeight(font.Height);
   Text = text.left(MaxChars);
   ShownText = Text;
-  PlaceAt({0, 0});
 }
 
 void TText::SetText(const QString& text) {

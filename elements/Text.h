@@ -22,6 +22,9 @@ public:
   // A new label in the settings' text font, captioned for the user-interface language.
   TText();
   TText(const TTextFont& font, const QString& text);
+  // Without a box, for a reader or for an owner that places the text itself.
+  explicit TText(TForReading);
+  TText(const TTextFont& font, const QString& text, TForReading);
 
   // Shown texts and links hold at most this many characters.
   static constexpr int MaxChars = 255;
@@ -92,6 +95,7 @@ public:
 
 protected:
   TText(TElementKind kind, const TTextFont& font, const QString& text);
+  TText(TElementKind kind, const TTextFont& font, const QString& text, TForReading);
 
   // A text with variables follows their current values whenever it is drawn or written.
   void FollowVariables() const;

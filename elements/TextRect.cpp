@@ -54,12 +54,15 @@ QString NewTextRectCaption(int language) {
   return language == 2 ? QStringLiteral("Texte...") : QStringLiteral("Text...");
 }
 
-TTextRect::TTextRect() : TElement(ekTextRect) {
+TTextRect::TTextRect() : TTextRect(TForReading()) {
+  Lines = {NewTextRectCaption(ElementSettings().Language)};
+  MakeLineTexts();
+  LayoutLines();
+}
+
+TTextRect::TTextRect(TForReading) : TElement(ekTextRect) {
   Font = ElementSettings().TextRectFont;
   Font.Height = ClampHeight(Font.Height);
-  Lines = {NewTextRectCaption(ElementSettings().Language)};
-  RebuildLines();
-  LayoutLines();
 }
 
 void TTextRect::SetRect(float left, float top, float right, float bottom) {
@@ -69,16 +72,21 @@ void TTextRect::SetRect(float left, float top, float right, float bottom) {
 }
 
 void TTextRect::RebuildLines() {
+  MakeLineTexts();
+  for (const auto& text : LineTexts)
+    text->PlaceAt({0, 0});
+}
+
+void TTextRect::MakeLineTexts() {
   LineTexts.clear();
   LineTexts.reserve(static_cast<size_t>(Lines.size()));
   for (const QString& line : Lines) {
-    auto text = std::make_unique<TText>(Font, QString());
+    auto text = std::make_unique<TText>(Font, QString(), TForReading());
     text->IsTextRectLine = true;
     text->Alignment = LabelAlignment(Alignment);
     text->Selected = Selected;
     CopyHeaderReferences(*this, *text);
     text->SetText(line.left(MaxLineChars));
-    text->PlaceAt({0, 0});
     LineTexts.push_back(std::move(text));
   }
 }
@@ -318,7 +326,7 @@ void TTextRect::ReadFromStream(TStreamReader& stream) {
   Lines.reserve(count);
   for (int32_t i = 0; i < count; ++i)
     Lines << stream.ReadSizedString(MaxLineChars);
-  RebuildLines();
+  MakeLineTexts();
   LayoutLines();
 }
 

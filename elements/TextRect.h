@@ -13,6 +13,8 @@ class TTextRect : public TElement {
 public:
   // One line in the settings' text-rectangle font, captioned for the user-interface language.
   TTextRect();
+  // Without lines: the record gives them.
+  explicit TTextRect(TForReading);
 
   // A line holds at most this many characters.
   static constexpr int MaxLineChars = 250;
@@ -56,6 +58,8 @@ public:
 
 private:
   void ReadOldBox(TStreamReader& stream);
+  // A text label of every line, not yet placed: LayoutLines places them.
+  void MakeLineTexts();
   void SetFontName(const QString& name);
   // The box in device pixels.
   QPolygon DeviceBox() const;

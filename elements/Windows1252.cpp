@@ -31,9 +31,13 @@ QString FromWindows1252(const char* data, qsizetype size) {
 
 QByteArray ToWindows1252(const QString& text) {
   QByteArray bytes(text.size(), Qt::Uninitialized);
-  for (qsizetype i = 0; i < text.size(); ++i)
-    bytes[i] = EncodeChar(text[i].unicode());
+  ToWindows1252(text, bytes.data());
   return bytes;
+}
+
+void ToWindows1252(QStringView text, char* out) {
+  for (const QChar c : text)
+    *out++ = EncodeChar(c.unicode());
 }
 
 QStringList FromWindows1252Lines(const QByteArray& bytes) {

@@ -12,6 +12,8 @@ inline QString FromWindows1252(const QByteArray& bytes) {
 }
 // Characters that Windows-1252 cannot hold become '?'.
 QByteArray ToWindows1252(const QString& text);
+// The same into `out`, which has room for text.size() bytes.
+void ToWindows1252(QStringView text, char* out);
 
 // Text files of lines in Windows-1252: read with LF or CR LF line ends, written with CR LF
 // after every line, as Windows programs write them.

@@ -121,12 +121,12 @@ TFileError TDocumentModel::LoadFormSheet(const QString& path, const TDocumentRea
   return error;
 }
 
-TFileError TDocumentModel::LoadLibraryPage(const QString& path) {
+TFileError TDocumentModel::LoadLibraryPage(const QString& path, int* version) {
   TPageData* page = Doc.Current();
   if (!page) return {TFileError::CannotRead, path, {}};
   TPageData read;
   std::vector<TElement*> loaded;
-  if (const TFileError error = LoadLibraryFile(path, read, &loaded)) return error;
+  if (const TFileError error = LoadLibraryFile(path, read, &loaded, version)) return error;
   page->Name = read.Name;
   page->Elements = std::move(read.Elements);
   RebuildParentChildLinks(Doc, loaded);

@@ -102,8 +102,9 @@ public:
                            const TDocumentReadOptions& options = {});
   // Appends a form sheet's elements to the current page.
   TFileError LoadFormSheet(const QString& path, const TDocumentReadOptions& options = {});
-  // Reads a library page file onto the current page, in place of its elements and name.
-  TFileError LoadLibraryPage(const QString& path);
+  // Reads a library page file onto the current page, in place of its elements and name;
+  // `version`, when given, receives the file's version.
+  TFileError LoadLibraryPage(const QString& path, int* version = nullptr);
 
   // Undo. Every page has a history of its own, made when first asked for: a page of the
   // document or a page shown outside it. A page that goes takes its history along
