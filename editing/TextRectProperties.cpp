@@ -8,18 +8,11 @@
 #include <algorithm>
 
 int TextRectAlignmentEntry(uint8_t alignment) {
-  switch (alignment) {
-  case 1:
-    return 2;
-  case 2:
-    return 1;
-  default:
-    return 0;
-  }
+  return LabelAlignment(alignment);
 }
 
 uint8_t TextRectAlignmentOfEntry(int entry) {
-  return static_cast<uint8_t>(TextRectAlignmentEntry(static_cast<uint8_t>(entry)));
+  return static_cast<uint8_t>(LabelAlignment(static_cast<uint8_t>(entry)));
 }
 
 TTextRectFields LoadTextRectFields(const TTextRect& rect) {

@@ -36,8 +36,8 @@ TFloatPoint ToFloatPoint(QPointF p) {
 int32_t ClampHeight(int32_t height) {
   return std::clamp(height, MinTextHeight, MaxTextHeight);
 }
+} // namespace
 
-// Text labels number their alignments 0 left, 1 centred, 2 right.
 int32_t LabelAlignment(uint8_t alignment) {
   switch (alignment) {
   case 1:
@@ -48,7 +48,6 @@ int32_t LabelAlignment(uint8_t alignment) {
     return 0;
   }
 }
-} // namespace
 
 QString NewTextRectCaption(int language) {
   return language == 2 ? QStringLiteral("Texte...") : QStringLiteral("Text...");

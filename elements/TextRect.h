@@ -67,3 +67,7 @@ private:
 
 // The line of a new text rectangle in the user-interface language.
 QString NewTextRectCaption(int language);
+// A text rectangle numbers its alignments 0 left, 1 right, 2 centred; text labels, and lists
+// that show the alignments in their order, number them 0 left, 1 centred, 2 right. The swap
+// is its own inverse, so it also turns a label's number into the rectangle's.
+int32_t LabelAlignment(uint8_t alignment);
