@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PagePainter.h"
 
+#include "BandPainting.h"
 #include "EditorSettings.h"
 #include "GridPainter.h"
 #include "PageData.h"
@@ -9,6 +10,7 @@
 #include <QPainter>
 #include <QPen>
 #include <climits>
+#include <vector>
 
 QRect TPagePainter::UsableClip(QRect clip) {
   if (clip.width() == 0) clip.setWidth(1);
@@ -51,16 +53,19 @@ int TPagePainter::PaintElements(QPainter& canvas, const TPagePaintOptions& optio
   const TElementList& elements = Page.Elements;
   size_t count = elements.size();
   if (options.SkipLastElement && count > 0) --count;
-  int drawn = 0;
+  std::vector<TVisibleElement> visible;
   for (size_t i = 0; i < count; ++i) {
     const TElement& element = *elements[i];
     if (options.FormSheetOnly && !element.FormSheet) continue;
-    if (!element.GetScreenRect().intersects(clip)) continue;
+    const QRect screen = element.GetScreenRect();
+    if (!screen.intersects(clip)) continue;
     if (options.SkipSelected && element.Selected) continue;
-    element.Draw(canvas);
-    ++drawn;
+    visible.push_back({&element, screen});
   }
-  return drawn;
+  if (!PaintInBands(canvas, visible))
+    for (const TVisibleElement& element : visible)
+      element.Element->Draw(canvas);
+  return static_cast<int>(visible.size());
 }
 
 TPageMapping TPagePainter::ForeignMapping(QPoint origin, double scaleX, double scaleY) {

@@ -2,7 +2,8 @@
 #include "ViewState.h"
 
 TViewState& View() {
-  static TViewState state;
+  // Bands of a page are painted on several threads at once, each under its own mapping state.
+  thread_local TViewState state;
   return state;
 }
 

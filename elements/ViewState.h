@@ -47,7 +47,7 @@ struct TViewState {
   QRect ToDeviceRect(TFloatRect r) const;
 };
 
-// The one view state shared by all element code.
+// The view state shared by all element code on this thread.
 TViewState& View();
 
 // Sets a view state for the length of a scope and puts the previous one back afterwards,

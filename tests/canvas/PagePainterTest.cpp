@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EditorTestSupport.h"
 
+#include "Loetpunkt.h"
 #include "PagePainter.h"
 #include "Text.h"
 
@@ -203,5 +204,98 @@ TEST_F(PagePainterTest, DrawingsMadeOnceLetTextOutlinesGo) {
   EXPECT_TRUE(text.OutlinesDirty);
   EXPECT_TRUE(View().KeepTextOutlines);
   EXPECT_EQ(once, onCanvas);
+}
+
+// A page of a few thousand elements is painted in bands on several threads. Every pixel must
+// come out as when each element is drawn in turn on one painter: shapes and texts crossing a
+// band's edge, styled and two-coloured lines with arrowheads, patterns, a clip of two
+// rectangles and a picture of twice the pixels.
+TEST_F(PagePainterTest, BandsPaintWhatOnePassPaints) {
+  Page.Width = 200;
+  Page.Height = 150;
+  for (int i = 0; i < 3000; ++i) {
+    const float x = float(i * 37 % 1900), y = float(i * 53 % 1400);
+    TElementPtr element;
+    switch (i % 5) {
+    case 0: {
+      auto line = std::make_unique<TPolyline>();
+      line->Points = {{x, y}, {x + 60, y + 25}, {x + 20, y + 90}};
+      line->LineStyle = i % 7;
+      line->TwoColored = i % 3 == 0;
+      line->EndEnd = i % 4;
+      line->PenWidth = i % 6;
+      element = std::move(line);
+      break;
+    }
+    case 1: {
+      auto polygon = std::make_unique<TPolygon>();
+      polygon->Points = {{x, y}, {x + 80, y + 10}, {x + 40, y + 70}};
+      polygon->NoFill = false;
+      polygon->Pattern = i % 3 == 0;
+      polygon->FillStyle = i % 8;
+      polygon->FillColor = 0x102030 * TColor(i % 7);
+      element = std::move(polygon);
+      break;
+    }
+    case 2: {
+      auto text = std::make_unique<TText>(TTextFont{"Arial", 25 + i % 40}, QString("K%1").arg(i));
+      text->MoveBy({x, y});
+      element = std::move(text);
+      break;
+    }
+    case 3: {
+      auto dot = std::make_unique<TLoetpunkt>();
+      dot->Centre = {x, y};
+      element = std::move(dot);
+      break;
+    }
+    default: {
+      auto line = std::make_unique<TPolyline>();
+      line->Points = {{x, y + 30}, {x + 120, y}};
+      line->StartEnd = 1 + i % 3;
+      element = std::move(line);
+    }
+    }
+    Page.Elements.push_back(std::move(element));
+  }
+  struct TCase {
+    qreal PixelRatio;
+    QRegion Clip;
+  };
+  const QSize size(700, 500);
+  const TCase cases[] = {
+      {1, QRegion(0, 0, 700, 500)},
+      {1, QRegion(0, 0, 700, 120) + QRegion(150, 120, 300, 380)},
+      {2, QRegion(20, 10, 520, 420)},
+  };
+  for (const TCase& c : cases) {
+    TPagePaintOptions options;
+    options.Background = false;
+    options.Grid = false;
+    options.Mapping = TPageMapping::Uniform(0.35);
+    options.Clip = c.Clip.boundingRect();
+    const auto paint = [&](bool onePass) {
+      QImage image(size * c.PixelRatio, QImage::Format_ARGB32_Premultiplied);
+      image.setDevicePixelRatio(c.PixelRatio);
+      image.fill(Qt::white);
+      QPainter canvas(&image);
+      canvas.setClipRegion(c.Clip);
+      if (!onePass) {
+        Drawn = TPagePainter(Page, EditorSettings()).Paint(canvas, options);
+        return image;
+      }
+      options.Mapping.Publish();
+      options.Mapping.Apply(canvas);
+      for (const TElementPtr& element : Page.Elements)
+        if (element->GetScreenRect().intersects(options.Clip)) element->Draw(canvas);
+      return image;
+    };
+    const QImage bands = paint(false);
+    const QImage reference = paint(true);
+    EXPECT_GT(Drawn, 1000) << c.PixelRatio;
+    EXPECT_GT(CountPixels(reference, reference.rect(), IsDark), 5000) << c.PixelRatio;
+    EXPECT_EQ(bands, reference) << "pixel ratio " << c.PixelRatio << ", " << c.Clip.rectCount()
+                                << " clip rectangles";
+  }
 }
 } // namespace
