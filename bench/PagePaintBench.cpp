@@ -26,13 +26,22 @@ TPageData& BenchPage() {
   return page;
 }
 
+// The same with every fifth element a text label, as identifiers and values make a circuit.
+TPageData& LabelledPage() {
+  static TPageData page = [] {
+    TPageData p;
+    FillPage(p, ElementCount, 160, ShapeAndTextMakers());
+    return p;
+  }();
+  return page;
+}
+
 double FitZoom(const TPageData& page) {
   return std::min(Screen.width() / (page.Width * 10 * 1.005),
                   Screen.height() / (page.Height * 10 * 1.005));
 }
 
-void Paint(benchmark::State& state, double zoom, QRect clip) {
-  TPageData& page = BenchPage();
+void Paint(benchmark::State& state, double zoom, QRect clip, TPageData& page = BenchPage()) {
   QImage image(Screen, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::gray);
   const TPagePainter painter(page, EditorSettings());
@@ -52,7 +61,8 @@ void Paint(benchmark::State& state, double zoom, QRect clip) {
     drawn = painter.Paint(canvas, options);
   }
   state.counters["drawn"] = drawn;
-  state.SetLabel("target <= 16 ms");
+  // The page is painted on every core: what the user waits for is the real time.
+  state.SetLabel("target <= 16 ms real time");
   for (const TElementPtr& element : page.Elements)
     element->OnRestoreMapping = nullptr;
 }
@@ -69,7 +79,13 @@ QRect ZoomOneClip(int percent) {
 void BM_PaintZoomToPage(benchmark::State& state) {
   Paint(state, FitZoom(BenchPage()), QRect(QPoint(), Screen));
 }
-BENCHMARK(BM_PaintZoomToPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintZoomToPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The canvas keeps the texts' glyph outlines between paints; the first paint builds them.
+void BM_PaintLabelledZoomToPage(benchmark::State& state) {
+  Paint(state, FitZoom(LabelledPage()), QRect(QPoint(), Screen), LabelledPage());
+}
+BENCHMARK(BM_PaintLabelledZoomToPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // What Qt alone takes to draw the visible shapes: paths built beforehand, in one solid pen of the
 // elements' width and one fill, without dashes, second colours, arrowheads or any element code. No
@@ -128,5 +144,5 @@ BENCHMARK(BM_PaintBarePathsZoomOne)->Arg(33)->Unit(benchmark::kMillisecond);
 void BM_PaintZoomOne(benchmark::State& state) {
   Paint(state, 1.0, ZoomOneClip(int(state.range(0))));
 }
-BENCHMARK(BM_PaintZoomOne)->Arg(33)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintZoomOne)->Arg(33)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BandPainting.h"
 
+#include "Bauteil.h"
 #include "Element.h"
+#include "Gruppe.h"
+#include "Text.h"
 #include "ViewState.h"
 
 #include <QImage>
@@ -20,11 +23,14 @@ namespace {
 constexpr size_t MinElementsForBands = 1000;
 constexpr int MaxBands = 8;
 
-// The kinds whose drawing reads nothing but the element itself, the view state and caches
-// kept per thread. Texts and whatever holds texts or pictures (components, groups, text
-// rectangles, dimensions, contacts, bitmaps) follow variables, build glyph outlines and
-// decode pictures into caches they share; they draw one at a time.
-bool DrawsOnItsOwn(const TElement& element) {
+// Whether the element may draw while other threads draw: its drawing must read nothing but
+// the element, the view state and caches kept per thread. Shapes and lines qualify as they
+// are. Texts, and groups and components of such, qualify once their glyph outlines are built
+// here, on one thread, where a canvas keeps them anyway; a drawing made once lets them go
+// after each text instead, which changes the text. Texts with variables are laid out anew at
+// each drawing, and text rectangles, dimensions and pictures lay out or decode into caches
+// they share: those draw one at a time.
+bool PrepareToDrawAlongside(const TElement& element) {
   switch (element.Kind) {
   case ekLinie:
   case ekKreis:
@@ -34,6 +40,23 @@ bool DrawsOnItsOwn(const TElement& element) {
   case ekLoetpunkt:
   case ekBezier:
     return true;
+  case ekText:
+  case ekKontakt:
+    return View().KeepTextOutlines && static_cast<const TText&>(element).PrepareToDraw();
+  case ekGruppe: {
+    bool ready = true;
+    for (const TElementPtr& child : static_cast<const TGruppe&>(element).Children)
+      ready = PrepareToDrawAlongside(*child) && ready;
+    return ready;
+  }
+  case ekBauteil: {
+    const auto& component = static_cast<const TBauteil&>(element);
+    const bool body = PrepareToDrawAlongside(component.Body);
+    const bool identifier =
+        !component.ShowIdentifier || PrepareToDrawAlongside(component.IdentifierText);
+    const bool value = !component.ShowValue || PrepareToDrawAlongside(component.ValueText);
+    return body && identifier && value;
+  }
   default:
     return false;
   }
@@ -59,9 +82,14 @@ struct TPainterSetup {
   QTransform World;
 };
 
+struct TBandElement {
+  const TElement* Element;
+  bool Alongside;
+};
+
 struct TBand {
   QRegion Clip;
-  std::vector<const TElement*> Elements;
+  std::vector<TBandElement> Elements;
 };
 
 void PaintBand(QImage& picture, const TPainterSetup& setup, const TViewState& view,
@@ -85,12 +113,12 @@ void PaintBand(QImage& picture, const TPainterSetup& setup, const TViewState& vi
   painter.setCompositionMode(setup.Composition);
   painter.setOpacity(setup.Opacity);
   painter.setWorldTransform(setup.World);
-  for (const TElement* element : band.Elements) {
-    if (DrawsOnItsOwn(*element)) {
-      element->Draw(painter);
+  for (const TBandElement& element : band.Elements) {
+    if (element.Alongside) {
+      element.Element->Draw(painter);
     } else {
       const std::lock_guard lock(SharedDrawing());
-      element->Draw(painter);
+      element.Element->Draw(painter);
     }
   }
 }
@@ -142,14 +170,19 @@ bool PaintInBands(QPainter& canvas, std::span<const TVisibleElement> elements) {
   const int count = std::min(threads, bounds.height());
   if (count < 2) return false;
 
+  std::vector<char> alongside;
+  alongside.reserve(elements.size());
+  for (const TVisibleElement& element : elements)
+    alongside.push_back(PrepareToDrawAlongside(*element.Element));
   const std::vector<int> edges = BandEdges(elements, bounds, count);
   std::vector<TBand> bands(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) {
     const QRect rows(bounds.left(), edges[i], bounds.width(), edges[i + 1] - edges[i]);
     TBand& band = bands[static_cast<size_t>(i)];
     band.Clip = clip & rows;
-    for (const TVisibleElement& element : elements)
-      if (element.ScreenRect.intersects(rows)) band.Elements.push_back(element.Element);
+    for (size_t e = 0; e < elements.size(); ++e)
+      if (elements[e].ScreenRect.intersects(rows))
+        band.Elements.push_back({elements[e].Element, alongside[e] != 0});
   }
 
   const TViewState view = View();

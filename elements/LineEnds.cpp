@@ -91,11 +91,11 @@ void DrawLineEnd(QPainter& canvas, int style, TFloatPoint end, double direction,
   if (style < 1 || style > LineEndStyleCount) return;
   const bool whiteFill = style == 1 || style == 4 || style == 6 || style == 8;
   // Line ends come by the thousand in one colour and width: the last pen and brush are kept
-  // rather than allocated anew for each.
-  static TColor lastColor = 0;
-  static int lastWidth = -1;
-  static QPen pen;
-  static QBrush brush;
+  // rather than allocated anew for each, by each thread that paints a band of the page.
+  thread_local TColor lastColor = 0;
+  thread_local int lastWidth = -1;
+  thread_local QPen pen;
+  thread_local QBrush brush;
   static const QBrush white(Qt::white);
   if (penColor != lastColor || deviceWidth != lastWidth) {
     pen = QPen(ToQColor(penColor));

@@ -314,6 +314,12 @@ void TText::UpdateOutlines() const {
   OutlinesDirty = false;
 }
 
+bool TText::PrepareToDraw() const {
+  if (HasVariables()) return false;
+  UpdateOutlines();
+  return true;
+}
+
 void TText::DrawGlyphs(QPainter& canvas, TColor color) const {
   UpdateOutlines();
   const TViewState& view = View();

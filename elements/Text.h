@@ -73,6 +73,10 @@ public:
   };
   TMeasure Measure() const;
   TColor DrawFontColor() const;
+  // Builds what drawing would otherwise build on its way (the glyph outlines), so that drawing
+  // then changes nothing and may run alongside other drawing. False for a text with
+  // variables, which is laid out anew at every drawing.
+  bool PrepareToDraw() const;
 
   TDeviceRegion GetRegion(bool wide) const override;
   void Draw(QPainter& canvas) const override;
