@@ -333,9 +333,13 @@ void TText::DrawGlyphs(QPainter& canvas, TColor color) const {
                                     Outlines.DescentOffset);
   QPainterPath path;
   path.setFillRule(Qt::WindingFill);
+  // Room for every point and each contour's closing line at once: adding contour by contour
+  // would move the path's points to a new block of memory for each.
+  path.reserve(static_cast<int>(Outlines.Points.size() + Outlines.ContourCount()));
+  QPolygonF device;
   for (size_t c = 0; c < Outlines.ContourCount(); ++c) {
     const std::span<const QPointF> contour = Outlines.Contour(c);
-    QPolygonF device;
+    device.clear();
     device.reserve(static_cast<qsizetype>(contour.size()));
     for (QPointF glyphPoint : contour) {
       const QPointF page = placement.Place(glyphPoint);
