@@ -134,7 +134,7 @@ std::vector<int> BandEdges(std::span<const TVisibleElement> elements, QRect boun
   for (int i = 1; i < count; ++i) {
     const auto nth = centres.begin() + static_cast<std::ptrdiff_t>(centres.size() * i / count);
     std::nth_element(centres.begin(), nth, centres.end());
-    edges.push_back(std::max(edges.back() + 1, *nth));
+    edges.push_back(std::min(std::max(*nth, edges.back() + 1), bounds.bottom() + 1));
   }
   edges.push_back(bounds.bottom() + 1);
   return edges;
@@ -148,6 +148,8 @@ bool PaintInBands(QPainter& canvas, std::span<const TVisibleElement> elements) {
   if (!device || device->devType() != QInternal::Image || !canvas.paintEngine() ||
       canvas.paintEngine()->type() != QPaintEngine::Raster || IsInvertingCanvas(canvas))
     return false;
+  // A window and viewport of their own the bands' painters would not share.
+  if (canvas.viewTransformEnabled() && canvas.window() != canvas.viewport()) return false;
   auto& picture = *static_cast<QImage*>(device);
 
   TPainterSetup setup;
@@ -163,9 +165,10 @@ bool PaintInBands(QPainter& canvas, std::span<const TVisibleElement> elements) {
   setup.World = canvas.worldTransform();
   // The clip in the picture's own coordinates, read without the page's mapping.
   const QRect whole(QPoint(0, 0), picture.deviceIndependentSize().toSize());
+  canvas.save();
   canvas.resetTransform();
   const QRegion clip = canvas.hasClipping() ? canvas.clipRegion() & whole : QRegion(whole);
-  canvas.setWorldTransform(setup.World);
+  canvas.restore();
   const QRect bounds = clip.boundingRect();
   const int count = std::min(threads, bounds.height());
   if (count < 2) return false;
