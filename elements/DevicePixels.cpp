@@ -3,29 +3,17 @@
 
 #include <QPainter>
 
-TDevicePixels::TDevicePixels(QPainter& canvas) : Canvas(canvas) {
-  if (canvas.viewTransformEnabled()) {
-    Saved = true;
-    canvas.save();
-  } else {
-    WorldMatrix = canvas.worldMatrixEnabled();
-    Pen = canvas.pen();
-    Brush = canvas.brush();
-    Background = canvas.backgroundMode();
-    Transform = canvas.worldTransform();
-  }
-  canvas.resetTransform();
+TDevicePixels::TDevicePixels(QPainter& canvas)
+    : Canvas(canvas), Pen(canvas.pen()), Brush(canvas.brush()), Background(canvas.backgroundMode()),
+      WorldMatrix(canvas.worldMatrixEnabled()), ViewTransform(canvas.viewTransformEnabled()) {
+  if (WorldMatrix) canvas.setWorldMatrixEnabled(false);
+  if (ViewTransform) canvas.setViewTransformEnabled(false);
 }
 
 TDevicePixels::~TDevicePixels() {
-  if (Saved) {
-    Canvas.restore();
-    return;
-  }
   Canvas.setPen(Pen);
   Canvas.setBrush(Brush);
   Canvas.setBackgroundMode(Background);
-  Canvas.setWorldTransform(Transform);
-  // Setting a transform enables it; one that was switched off stays off.
-  if (!WorldMatrix) Canvas.setWorldMatrixEnabled(false);
+  if (ViewTransform) Canvas.setViewTransformEnabled(true);
+  if (WorldMatrix) Canvas.setWorldMatrixEnabled(true);
 }

@@ -3,15 +3,14 @@
 
 #include <QBrush>
 #include <QPen>
-#include <QTransform>
 
 class QPainter;
 
 // Lets an element draw in device pixels and puts back what it may change there: the pen, the
-// brush, the background mode and the transform. A painter's save() and restore() would do the
-// same, but copy its whole state for each of the thousands of elements of a page. Only a
-// painter with a view transform (a window or viewport of its own) is saved whole, as resetting
-// the transform drops that too.
+// brush and the background mode, and the transforms, which it switches off rather than
+// resets, so that they come back by switching them on again. A painter's save() and restore()
+// would do the same, but copy its whole state for each of the thousands of elements of a page.
+// What draws in between must not set a transform of its own.
 class TDevicePixels {
 public:
   explicit TDevicePixels(QPainter& canvas);
@@ -21,10 +20,8 @@ public:
 
 private:
   QPainter& Canvas;
-  bool Saved = false;
-  bool WorldMatrix = true;
   QPen Pen;
   QBrush Brush;
-  Qt::BGMode Background = Qt::TransparentMode;
-  QTransform Transform;
+  Qt::BGMode Background;
+  bool WorldMatrix, ViewTransform;
 };
