@@ -47,10 +47,7 @@ void TPolygon::Draw(QPainter& canvas) const {
     const TDevicePixels pixels(canvas);
     // Hatches have a transparent background: Qt's pattern brushes never paint between lines.
     canvas.setBackgroundMode(Qt::TransparentMode);
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
-    path.addPolygon(QPolygonF(DevicePoints()));
-    path.closeSubpath();
+    const QPainterPath& path = DevicePath(true, Qt::WindingFill);
     // The solid under-stroke shows only between dashes, so it is drawn for patterns alone; it
     // carries the fill when there is one. A polygon marked two-coloured with a solid outline
     // keeps its fill, as rectangles and circles do.

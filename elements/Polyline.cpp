@@ -47,9 +47,7 @@ void TPolyline::Draw(QPainter& canvas) const {
   {
     const TDevicePixels pixels(canvas);
     canvas.setBrush(Qt::NoBrush);
-    QPainterPath path;
-    const QPolygon device = DevicePoints();
-    path.addPolygon(QPolygonF(device));
+    const QPainterPath& path = DevicePath(false, Qt::OddEvenFill);
     if (TwoColored && style != 0) {
       canvas.setPen(MakeStyledPen(SecondColor, width, 0, PenWidth, true));
       canvas.drawPath(path);

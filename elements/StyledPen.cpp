@@ -64,8 +64,9 @@ constexpr int PenCacheSize = 8;
 } // namespace
 
 QPen MakeStyledPen(TColor color, int deviceWidth, int pattern, int penWidthUnits, bool round) {
-  static TPenCacheEntry cache[PenCacheSize];
-  static int next = 0;
+  // Each thread that draws keeps its own pens.
+  thread_local TPenCacheEntry cache[PenCacheSize];
+  thread_local int next = 0;
   // Solid pens do not depend on the zoom.
   const bool dashed = pattern >= 1 && pattern <= 6;
   const double zoom = dashed ? View().MeanZoom() : 0;
