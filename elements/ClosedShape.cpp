@@ -2,6 +2,7 @@
 #include "ClosedShape.h"
 
 #include "DefaultStyles.h"
+#include "DevicePixels.h"
 #include "FileVersion.h"
 #include "Stream.h"
 #include "StyledPen.h"
@@ -26,37 +27,37 @@ void TClosedShape::DrawShape(QPainter& canvas, std::optional<TFloatPoint> centre
   const int pattern = (Pattern >= 0 && Pattern <= 6) ? Pattern : 0;
   const QBrush fill = NoFill ? QBrush(Qt::NoBrush) : MakeFillBrush(DrawFillColor(), FillStyle);
 
-  canvas.save();
-  canvas.resetTransform();
-  if (inverting && centre) DrawCentreMark(canvas, View().ToDevice(*centre));
-  // Printed and exported hatches must not cover what lies beneath; on screen the page
-  // decides the background.
-  if (View().OutputMode && !NoFill && IsHatch(FillStyle))
-    canvas.setBackgroundMode(Qt::TransparentMode);
+  {
+    const TDevicePixels pixels(canvas);
+    if (inverting && centre) DrawCentreMark(canvas, View().ToDevice(*centre));
+    // Printed and exported hatches must not cover what lies beneath; on screen the page
+    // decides the background.
+    if (View().OutputMode && !NoFill && IsHatch(FillStyle))
+      canvas.setBackgroundMode(Qt::TransparentMode);
 
-  // The solid under-stroke shows only between dashes, so it is drawn for patterns alone.
-  const bool underStroke = TwoColored && !NoPen && pattern > 0;
-  if (underStroke) {
-    canvas.setPen(MakeStyledPen(SecondColor, width, 0, PenWidth, roundPen));
-    canvas.setBrush(fill);
-    canvas.drawPath(outline(!NoFill));
+    // The solid under-stroke shows only between dashes, so it is drawn for patterns alone.
+    const bool underStroke = TwoColored && !NoPen && pattern > 0;
+    if (underStroke) {
+      canvas.setPen(MakeStyledPen(SecondColor, width, 0, PenWidth, roundPen));
+      canvas.setBrush(fill);
+      canvas.drawPath(outline(!NoFill));
+    }
+    // The fill goes with the under-stroke when there is one, else with the outline: a shape
+    // marked two-coloured with a solid outline keeps its fill.
+    const QPainterPath path = outline(underStroke && !NoFill);
+    if (!NoPen) {
+      canvas.setPen(MakeStyledPen(DrawPenColor(), width, pattern, PenWidth, roundPen));
+      canvas.setBrush(underStroke ? QBrush(Qt::NoBrush) : fill);
+      canvas.drawPath(path);
+    } else if (inverting) {
+      // Without an outline a dragged shape would vanish from the preview.
+      canvas.setPen(QPen(ToQColor(SelectionColors().Outline), 0));
+      canvas.setBrush(fill);
+      canvas.drawPath(path);
+    } else if (!NoFill) {
+      canvas.fillPath(path, fill);
+    }
   }
-  // The fill goes with the under-stroke when there is one, else with the outline: a shape
-  // marked two-coloured with a solid outline keeps its fill.
-  const QPainterPath path = outline(underStroke && !NoFill);
-  if (!NoPen) {
-    canvas.setPen(MakeStyledPen(DrawPenColor(), width, pattern, PenWidth, roundPen));
-    canvas.setBrush(underStroke ? QBrush(Qt::NoBrush) : fill);
-    canvas.drawPath(path);
-  } else if (inverting) {
-    // Without an outline a dragged shape would vanish from the preview.
-    canvas.setPen(QPen(ToQColor(SelectionColors().Outline), 0));
-    canvas.setBrush(fill);
-    canvas.drawPath(path);
-  } else if (!NoFill) {
-    canvas.fillPath(path, fill);
-  }
-  canvas.restore();
   RestoreMapping(canvas);
 }
 

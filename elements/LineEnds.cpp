@@ -34,18 +34,22 @@ TFrame MakeFrame(TFloatPoint origin, double direction) {
           std::cos(direction)};
 }
 
-QPolygon ToDevice(std::initializer_list<TFloatPoint> points) {
-  QPolygon polygon;
-  polygon.reserve(static_cast<qsizetype>(points.size()));
+// Adds the points in device pixels as one figure, closed or open, the way
+// QPainterPath::addPolygon does. The polygon is a buffer of the calling thread.
+void AddDeviceFigure(QPainterPath& path, std::initializer_list<TFloatPoint> points, bool closed) {
+  thread_local QPolygonF polygon;
+  polygon.resize(static_cast<qsizetype>(points.size()));
+  qsizetype i = 0;
   for (TFloatPoint p : points)
-    polygon << View().ToDevice(p);
-  return polygon;
+    polygon[i++] = View().ToDevice(p);
+  path.addPolygon(polygon);
+  if (closed) path.closeSubpath();
 }
-} // namespace
 
-QPainterPath LineEndPath(int style, TFloatPoint end, double direction, int penWidth, int endSize) {
-  QPainterPath path;
-  if (style < 1 || style > LineEndStyleCount) return path;
+// Builds line end `style` into the empty path.
+void BuildLineEndPath(QPainterPath& path, int style, TFloatPoint end, double direction,
+                      int penWidth, int endSize) {
+  if (style < 1 || style > LineEndStyleCount) return;
   const double q = LineEndBaseSize(penWidth, endSize);
   const TFrame at = MakeFrame(end, direction);
   const TFloatPoint tip = end;
@@ -53,11 +57,10 @@ QPainterPath LineEndPath(int style, TFloatPoint end, double direction, int penWi
   switch (style) {
   case 1:
   case 2:
-    path.addPolygon(ToDevice({tip, baseLeft, baseRight}));
-    path.closeSubpath();
+    AddDeviceFigure(path, {tip, baseLeft, baseRight}, true);
     break;
   case 3:
-    path.addPolygon(ToDevice({baseLeft, tip, baseRight}));
+    AddDeviceFigure(path, {baseLeft, tip, baseRight}, false);
     break;
   case 4:
   case 5: {
@@ -69,20 +72,24 @@ QPainterPath LineEndPath(int style, TFloatPoint end, double direction, int penWi
   case 6:
   case 7:
     // Corners at F, 2q behind F, and q to either side of the point q behind F.
-    path.addPolygon(
-        ToDevice({at.At(1, 0), at.At(1 - q, -q), at.At(1 - 2 * q, 0), at.At(1 - q, q)}));
-    path.closeSubpath();
+    AddDeviceFigure(path, {at.At(1, 0), at.At(1 - q, -q), at.At(1 - 2 * q, 0), at.At(1 - q, q)},
+                    true);
     break;
   case 8:
   case 9:
-    path.addPolygon(
-        ToDevice({at.At(1, -q), at.At(1, q), at.At(1 - 2 * q, q), at.At(1 - 2 * q, -q)}));
-    path.closeSubpath();
+    AddDeviceFigure(path, {at.At(1, -q), at.At(1, q), at.At(1 - 2 * q, q), at.At(1 - 2 * q, -q)},
+                    true);
     break;
   case 10:
-    path.addPolygon(ToDevice({at.At(1, -q), at.At(1, q)}));
+    AddDeviceFigure(path, {at.At(1, -q), at.At(1, q)}, false);
     break;
   }
+}
+} // namespace
+
+QPainterPath LineEndPath(int style, TFloatPoint end, double direction, int penWidth, int endSize) {
+  QPainterPath path;
+  BuildLineEndPath(path, style, end, direction, penWidth, endSize);
   return path;
 }
 
@@ -91,12 +98,13 @@ void DrawLineEnd(QPainter& canvas, int style, TFloatPoint end, double direction,
   if (style < 1 || style > LineEndStyleCount) return;
   const bool whiteFill = style == 1 || style == 4 || style == 6 || style == 8;
   // Line ends come by the thousand in one colour and width: the last pen and brush are kept
-  // rather than allocated anew for each, by each thread that paints a band of the page.
+  // rather than allocated anew for each, and so is the path, by each thread that draws.
   thread_local TColor lastColor = 0;
   thread_local int lastWidth = -1;
   thread_local QPen pen;
   thread_local QBrush brush;
-  static const QBrush white(Qt::white);
+  thread_local const QBrush white(Qt::white);
+  thread_local QPainterPath path;
   if (penColor != lastColor || deviceWidth != lastWidth) {
     pen = QPen(ToQColor(penColor));
     pen.setWidth(deviceWidth);
@@ -111,7 +119,11 @@ void DrawLineEnd(QPainter& canvas, int style, TFloatPoint end, double direction,
     canvas.setBrush(white);
   else
     canvas.setBrush(brush);
-  canvas.drawPath(LineEndPath(style, end, direction, penWidth, endSize));
+  // A cleared path keeps its memory and starts over as a new one would.
+  path.clear();
+  path.setFillRule(Qt::OddEvenFill);
+  BuildLineEndPath(path, style, end, direction, penWidth, endSize);
+  canvas.drawPath(path);
 }
 
 void WriteLineEndSvg(TSVG& svg, int style, TFloatPoint end, double direction, int penWidth,

@@ -68,6 +68,20 @@ QPolygon TPointListElement::DevicePoints() const {
   return polygon;
 }
 
+const QPainterPath& TPointListElement::DevicePath(bool closed, Qt::FillRule fillRule) const {
+  thread_local QPolygonF polygon;
+  thread_local QPainterPath path;
+  polygon.resize(static_cast<qsizetype>(Points.size()));
+  for (size_t i = 0; i < Points.size(); ++i)
+    polygon[static_cast<qsizetype>(i)] = View().ToDevice(Points[i]);
+  // A cleared path keeps its memory and starts over as a new one would.
+  path.clear();
+  path.setFillRule(fillRule);
+  path.addPolygon(polygon);
+  if (closed) path.closeSubpath();
+  return path;
+}
+
 TDeviceRegion TPointListElement::GetSegmentRegion(bool wide, int index) const {
   TDeviceRegion region;
   AddSegmentRegion(region, wide, index);

@@ -3,6 +3,7 @@
 
 #include "Element.h"
 
+#include <QPainterPath>
 #include <QPolygon>
 
 // An element made of an ordered list of points that every transform applies to one by one:
@@ -32,6 +33,10 @@ protected:
   TFloatRect PointBounds() const;
   // The points as device pixels.
   QPolygon DevicePoints() const;
+  // The points as a path in device pixels, closed or open, for drawing. A page draws thousands
+  // of them, so the path is built in buffers that the calling thread keeps: it holds until the
+  // thread asks for the next one.
+  const QPainterPath& DevicePath(bool closed, Qt::FillRule fillRule) const;
   // The last-index field and the points after it.
   void ReadPoints(TStreamReader& stream);
   void WritePoints(TStreamWriter& stream) const;

@@ -2,6 +2,7 @@
 #include "Polygon.h"
 
 #include "DefaultStyles.h"
+#include "DevicePixels.h"
 #include "FileVersion.h"
 #include "SVG.h"
 #include "Stream.h"
@@ -42,32 +43,29 @@ void TPolygon::Draw(QPainter& canvas) const {
   const TColor outlineColor = NoPen ? SelectionColors().Outline : DrawPenColor();
   QBrush fill = NoFill ? QBrush(Qt::NoBrush) : MakeFillBrush(DrawFillColor(), FillStyle);
 
-  canvas.save();
-  canvas.resetTransform();
-  // Hatches have a transparent background: Qt's pattern brushes never paint between lines.
-  canvas.setBackgroundMode(Qt::TransparentMode);
-  QPainterPath path;
-  path.setFillRule(Qt::WindingFill);
-  path.addPolygon(QPolygonF(DevicePoints()));
-  path.closeSubpath();
-  // The solid under-stroke shows only between dashes, so it is drawn for patterns alone; it
-  // carries the fill when there is one. A polygon marked two-coloured with a solid outline
-  // keeps its fill, as rectangles and circles do.
-  const bool underStroke = TwoColored && !NoPen && pattern > 0;
-  if (underStroke) {
-    canvas.setPen(MakeStyledPen(SecondColor, width, 0, PenWidth, true));
-    canvas.setBrush(fill);
-    canvas.drawPath(path);
+  {
+    const TDevicePixels pixels(canvas);
+    // Hatches have a transparent background: Qt's pattern brushes never paint between lines.
+    canvas.setBackgroundMode(Qt::TransparentMode);
+    const QPainterPath& path = DevicePath(true, Qt::WindingFill);
+    // The solid under-stroke shows only between dashes, so it is drawn for patterns alone; it
+    // carries the fill when there is one. A polygon marked two-coloured with a solid outline
+    // keeps its fill, as rectangles and circles do.
+    const bool underStroke = TwoColored && !NoPen && pattern > 0;
+    if (underStroke) {
+      canvas.setPen(MakeStyledPen(SecondColor, width, 0, PenWidth, true));
+      canvas.setBrush(fill);
+      canvas.drawPath(path);
+    }
+    if (outline) {
+      canvas.setPen(NoPen ? QPen(ToQColor(outlineColor), 0)
+                          : MakeStyledPen(outlineColor, width, pattern, PenWidth, true));
+      canvas.setBrush(underStroke ? QBrush(Qt::NoBrush) : fill);
+      canvas.drawPath(path);
+    } else if (!NoFill) {
+      canvas.fillPath(path, fill);
+    }
   }
-  if (outline) {
-    canvas.setPen(NoPen ? QPen(ToQColor(outlineColor), 0)
-                        : MakeStyledPen(outlineColor, width, pattern, PenWidth, true));
-    canvas.setBrush(underStroke ? QBrush(Qt::NoBrush) : fill);
-    canvas.drawPath(path);
-  } else if (!NoFill) {
-    canvas.fillPath(path, fill);
-  }
-  canvas.restore();
   RestoreMapping(canvas);
 }
 

@@ -2,6 +2,7 @@
 #include "Polyline.h"
 
 #include "DefaultStyles.h"
+#include "DevicePixels.h"
 #include "FileVersion.h"
 #include "LineEnds.h"
 #include "SVG.h"
@@ -43,25 +44,23 @@ void TPolyline::Draw(QPainter& canvas) const {
   if (!Visible || Points.size() < 2) return;
   const int style = LineStyle > 6 ? 0 : LineStyle;
   const int width = DevicePenWidth();
-  canvas.save();
-  canvas.resetTransform();
-  canvas.setBrush(Qt::NoBrush);
-  QPainterPath path;
-  const QPolygon device = DevicePoints();
-  path.addPolygon(QPolygonF(device));
-  if (TwoColored && style != 0) {
-    canvas.setPen(MakeStyledPen(SecondColor, width, 0, PenWidth, true));
+  {
+    const TDevicePixels pixels(canvas);
+    canvas.setBrush(Qt::NoBrush);
+    const QPainterPath& path = DevicePath(false, Qt::OddEvenFill);
+    if (TwoColored && style != 0) {
+      canvas.setPen(MakeStyledPen(SecondColor, width, 0, PenWidth, true));
+      canvas.drawPath(path);
+    }
+    canvas.setPen(MakeStyledPen(DrawPenColor(), width, style, PenWidth, true));
     canvas.drawPath(path);
+    if (StartEnd != 0)
+      DrawLineEnd(canvas, StartEnd, Points.front(), StartDirection(), PenWidth, EndSize,
+                  DrawPenColor(), width);
+    if (EndEnd != 0)
+      DrawLineEnd(canvas, EndEnd, Points.back(), EndDirection(), PenWidth, EndSize, DrawPenColor(),
+                  width);
   }
-  canvas.setPen(MakeStyledPen(DrawPenColor(), width, style, PenWidth, true));
-  canvas.drawPath(path);
-  if (StartEnd != 0)
-    DrawLineEnd(canvas, StartEnd, Points.front(), StartDirection(), PenWidth, EndSize,
-                DrawPenColor(), width);
-  if (EndEnd != 0)
-    DrawLineEnd(canvas, EndEnd, Points.back(), EndDirection(), PenWidth, EndSize, DrawPenColor(),
-                width);
-  canvas.restore();
   RestoreMapping(canvas);
 }
 

@@ -61,10 +61,11 @@ struct TPenCacheEntry {
   QPen Pen;
 };
 constexpr int PenCacheSize = 8;
+constexpr int BrushCacheSize = 4;
 } // namespace
 
 QPen MakeStyledPen(TColor color, int deviceWidth, int pattern, int penWidthUnits, bool round) {
-  // One cache per thread: the bands of a page are painted on several at once.
+  // Each thread that draws keeps its own pens.
   thread_local TPenCacheEntry cache[PenCacheSize];
   thread_local int next = 0;
   // Solid pens do not depend on the zoom.
@@ -92,5 +93,20 @@ QBrush MakeFillBrush(TColor color, int fillStyle) {
       Qt::FDiagPattern, Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
   const Qt::BrushStyle style =
       (fillStyle >= 0 && fillStyle <= 7) ? Styles[fillStyle] : Qt::SolidPattern;
-  return QBrush(ToQColor(color), style);
+  // Fills come in a few colours and styles, like pens: each drawing thread keeps the last
+  // brushes rather than allocating one for every shape.
+  struct TBrushCacheEntry {
+    bool Used = false;
+    TColor Color = 0;
+    Qt::BrushStyle Style = Qt::NoBrush;
+    QBrush Brush;
+  };
+  thread_local TBrushCacheEntry cache[BrushCacheSize];
+  thread_local int next = 0;
+  for (const TBrushCacheEntry& e : cache)
+    if (e.Used && e.Color == color && e.Style == style) return e.Brush;
+  TBrushCacheEntry& entry = cache[next];
+  next = (next + 1) % BrushCacheSize;
+  entry = {true, color, style, QBrush(ToQColor(color), style)};
+  return entry.Brush;
 }
