@@ -31,6 +31,8 @@ constexpr int MaxBands = 8;
 // each drawing, and text rectangles, dimensions and pictures lay out or decode into caches
 // they share: those draw one at a time.
 bool PrepareToDrawAlongside(const TElement& element) {
+  // A hidden element draws nothing; its outlines are not built for nothing.
+  if (!element.Visible) return true;
   switch (element.Kind) {
   case ekLinie:
   case ekKreis:
